@@ -1,0 +1,62 @@
+#include "conquer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "checker.h"
+
+namespace conquer {
+
+constexpr int INF = 1000000000;
+
+// Best edge of the current search: the larger half it leaves (num), its
+// endpoint on the search-root side (Ea) and on the far side (Eb).
+int num;
+int Ea;
+int Eb;
+// Size of each vertex's depth-first subtree in the latest search through it.
+int sz[MAXN];
+// Non-zero once the edge between two vertices is cut, in both orientations.
+// Cut edges stay in g and are skipped through this matrix.
+int mark[MAXN][MAXN];
+
+void getroot(int u, int f, int tot) {
+  sz[u] = 1;
+  const int* cut = mark[u];
+  const std::vector<int>& adj = g[u];
+  const int* it = adj.data();
+  const int* end = it + adj.size();
+  for (; it != end; ++it) {
+    int v = *it;
+    if (v == f || cut[v]) continue;
+    getroot(v, u, tot);
+    sz[u] += sz[v];
+    // Judged in post-order; on a tie the edge judged first is kept.
+    int m = std::max(sz[v], tot - sz[v]);
+    if (m < num) {
+      num = m;
+      Ea = u;
+      Eb = v;
+    }
+  }
+}
+
+int partation(int u, int tot) {
+  num = INF;
+  getroot(u, 0, tot);
+  if (num == INF) return 0;
+  mark[Eb][Ea] = 1;
+  mark[Ea][Eb] = 1;
+  // The recursive calls overwrite num, Ea, Eb and sz.
+  int a = Ea;
+  int b = Eb;
+  int sizeB = sz[b];
+  int sizeA = tot - sizeB;
+  int depthB = partation(b, sizeB);
+  int depthA = partation(a, sizeA);
+  return 1 + std::max(depthA, depthB);
+}
+
+void solve() { stdDep = partation(1, n); }
+
+}  // namespace conquer

@@ -1,0 +1,247 @@
+#include "model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+const std::vector<Shape> kAllShapes = {Shape::kRandom, Shape::kPath,   Shape::kStar,
+                                       Shape::kCaterpillar, Shape::kBroom, Shape::kSpider,
+                                       Shape::kBinary};
+
+const std::vector<Layout> kAllLayouts = {Layout::kLines, Layout::kOneLine, Layout::kPerNumber,
+                                         Layout::kCrlf,  Layout::kGlued,   Layout::kMixedSpace};
+
+const char* shapeName(Shape shape) {
+  switch (shape) {
+    case Shape::kRandom: return "random";
+    case Shape::kPath: return "path";
+    case Shape::kStar: return "star";
+    case Shape::kCaterpillar: return "caterpillar";
+    case Shape::kBroom: return "broom";
+    case Shape::kSpider: return "spider";
+    case Shape::kBinary: return "binary";
+  }
+  return "?";
+}
+
+namespace {
+
+int pick(std::mt19937& rng, int lo, int hi) {
+  return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+
+}  // namespace
+
+Tree makeShape(Shape shape, int n, std::mt19937& rng) {
+  Tree tree;
+  tree.n = n;
+  // parent[v] for v = 2..n, always a smaller number.
+  std::vector<int> parent(n + 1, 0);
+  int spine = std::max(1, n / 2);
+  int legs = pick(rng, 1, std::max(1, static_cast<int>(std::sqrt(n))));
+  for (int v = 2; v <= n; ++v) {
+    switch (shape) {
+      case Shape::kRandom: parent[v] = pick(rng, 1, v - 1); break;
+      case Shape::kPath: parent[v] = v - 1; break;
+      case Shape::kStar: parent[v] = 1; break;
+      case Shape::kCaterpillar: parent[v] = v <= spine ? v - 1 : pick(rng, 1, spine); break;
+      case Shape::kBroom: parent[v] = v <= spine ? v - 1 : spine; break;
+      case Shape::kSpider: parent[v] = v - 1 <= legs ? 1 : v - legs; break;
+      case Shape::kBinary: parent[v] = v / 2; break;
+    }
+  }
+  for (int v = 2; v <= n; ++v) tree.edges.emplace_back(parent[v], v);
+  return tree;
+}
+
+Tree scramble(const Tree& tree, std::mt19937& rng) {
+  std::vector<int> label(tree.n + 1);
+  std::iota(label.begin(), label.end(), 0);
+  std::shuffle(label.begin() + 1, label.end(), rng);
+  Tree out;
+  out.n = tree.n;
+  for (auto [a, b] : tree.edges) {
+    if (pick(rng, 0, 1) == 1) std::swap(a, b);
+    out.edges.emplace_back(label[a], label[b]);
+  }
+  std::shuffle(out.edges.begin(), out.edges.end(), rng);
+  return out;
+}
+
+std::string formatTree(const Tree& tree, Layout layout) {
+  std::vector<std::string> numbers{std::to_string(tree.n)};
+  for (auto [a, b] : tree.edges) {
+    numbers.push_back(std::to_string(a));
+    numbers.push_back(std::to_string(b));
+  }
+  std::string text;
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    bool edgeStart = i % 2 == 1;
+    if (i > 0) {
+      switch (layout) {
+        case Layout::kLines: text += edgeStart ? "\n" : " "; break;
+        case Layout::kOneLine: text += " "; break;
+        case Layout::kPerNumber: text += "\n"; break;
+        case Layout::kCrlf: text += edgeStart ? "\r\n" : " "; break;
+        // A plus sign right after a number starts the next one.
+        case Layout::kGlued: text += numbers[i][0] == '-' ? "" : "+"; break;
+        case Layout::kMixedSpace: text += i % 3 == 0 ? "\t\v" : (i % 3 == 1 ? "\f \r\n" : "  "); break;
+      }
+    }
+    text += numbers[i];
+  }
+  if (layout == Layout::kCrlf) text += "\r\n";
+  if (layout == Layout::kLines) text += "\n";
+  return text;
+}
+
+bool modelHasCycle(const Tree& tree) {
+  // n - 1 edges without a cycle leave exactly n - (n - 1) = 1 component.
+  std::vector<std::vector<int>> adj(tree.n + 1);
+  for (auto [a, b] : tree.edges) {
+    adj[a].push_back(b);
+    adj[b].push_back(a);
+  }
+  std::vector<char> seen(tree.n + 1, 0);
+  int components = 0;
+  for (int s = 1; s <= tree.n; ++s) {
+    if (seen[s]) continue;
+    ++components;
+    std::vector<int> todo{s};
+    seen[s] = 1;
+    while (!todo.empty()) {
+      int v = todo.back();
+      todo.pop_back();
+      for (int w : adj[v]) {
+        if (!seen[w]) {
+          seen[w] = 1;
+          todo.push_back(w);
+        }
+      }
+    }
+  }
+  return components != tree.n - static_cast<int>(tree.edges.size());
+}
+
+int modelYour(const Tree& tree) {
+  // A part is its edge indices in input order, with its nesting level; the
+  // depth is the deepest level at which a part still has an edge to cut.
+  struct Part {
+    std::vector<int> edges;
+    int level;
+  };
+  std::vector<Part> todo;
+  std::vector<int> all(tree.edges.size());
+  std::iota(all.begin(), all.end(), 0);
+  todo.push_back({all, 0});
+  std::vector<std::vector<int>> adj(tree.n + 1);
+  std::vector<char> reached(tree.n + 1, 0);
+  int depth = 0;
+  while (!todo.empty()) {
+    Part part = std::move(todo.back());
+    todo.pop_back();
+    if (part.edges.empty()) continue;
+    depth = std::max(depth, part.level + 1);
+    std::vector<int> rest(part.edges.begin() + 1, part.edges.end());
+    for (int e : rest) {
+      adj[tree.edges[e].first].push_back(tree.edges[e].second);
+      adj[tree.edges[e].second].push_back(tree.edges[e].first);
+    }
+    int start = tree.edges[part.edges[0]].first;
+    std::vector<int> seen{start};
+    reached[start] = 1;
+    for (size_t i = 0; i < seen.size(); ++i) {
+      for (int w : adj[seen[i]]) {
+        if (!reached[w]) {
+          reached[w] = 1;
+          seen.push_back(w);
+        }
+      }
+    }
+    Part near{{}, part.level + 1};
+    Part far{{}, part.level + 1};
+    for (int e : rest) (reached[tree.edges[e].first] ? near : far).edges.push_back(e);
+    for (int v : seen) reached[v] = 0;
+    for (int e : rest) {
+      adj[tree.edges[e].first].clear();
+      adj[tree.edges[e].second].clear();
+    }
+    todo.push_back(std::move(near));
+    todo.push_back(std::move(far));
+  }
+  return depth;
+}
+
+int modelStd(const Tree& tree) {
+  // Neighbours with the edge index, in the input order of the edges.
+  std::vector<std::vector<std::pair<int, int>>> adj(tree.n + 1);
+  for (int e = 0; e < static_cast<int>(tree.edges.size()); ++e) {
+    auto [a, b] = tree.edges[e];
+    adj[a].emplace_back(b, e);
+    adj[b].emplace_back(a, e);
+  }
+  std::vector<char> cut(tree.edges.size(), 0);
+  std::vector<int> size(tree.n + 1, 0);
+  struct Part {
+    int start;
+    int level;
+  };
+  std::vector<Part> todo{{1, 0}};
+  int depth = 0;
+  while (!todo.empty()) {
+    Part part = todo.back();
+    todo.pop_back();
+    // Iterative depth-first search; an edge is judged when its lower end is
+    // finished, so candidates come out in post-order.
+    struct Frame {
+      int vertex;
+      int viaEdge;
+      size_t next;
+    };
+    struct Candidate {
+      int upper;
+      int lower;
+      int edge;
+    };
+    std::vector<Candidate> judged;
+    std::vector<Frame> stack{{part.start, -1, 0}};
+    size[part.start] = 1;
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      if (top.next < adj[top.vertex].size()) {
+        auto [w, e] = adj[top.vertex][top.next++];
+        if (e == top.viaEdge || cut[e]) continue;
+        size[w] = 1;
+        stack.push_back({w, e, 0});
+        continue;
+      }
+      Frame done = top;
+      stack.pop_back();
+      if (!stack.empty()) {
+        size[stack.back().vertex] += size[done.vertex];
+        judged.push_back({stack.back().vertex, done.vertex, done.viaEdge});
+      }
+    }
+    if (judged.empty()) continue;
+    int total = size[part.start];
+    const Candidate* best = nullptr;
+    int bestLarger = 0;
+    for (const Candidate& c : judged) {
+      int larger = std::max(size[c.lower], total - size[c.lower]);
+      if (best == nullptr || larger < bestLarger) {
+        best = &c;
+        bestLarger = larger;
+      }
+    }
+    cut[best->edge] = 1;
+    depth = std::max(depth, part.level + 1);
+    todo.push_back({best->lower, part.level + 1});
+    todo.push_back({best->upper, part.level + 1});
+  }
+  return depth;
+}
+
+std::string reportText(int your, int std) {
+  return "Recursion depth of your solution: " + std::to_string(your) +
+         "\nRecursion depth of std solution: " + std::to_string(std);
+}

@@ -1,0 +1,38 @@
+// A small, independent model of the checker's results, and tree generators,
+// for the tests.
+#pragma once
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct Tree {
+  int n = 0;
+  std::vector<std::pair<int, int>> edges;  // input order, vertices 1..n
+};
+
+enum class Shape { kRandom, kPath, kStar, kCaterpillar, kBroom, kSpider, kBinary };
+extern const std::vector<Shape> kAllShapes;
+const char* shapeName(Shape shape);
+
+// A tree of the shape on vertices 1..n, edges listed parent first in the
+// order the shape is built (a path from one end, a star from its centre 1).
+Tree makeShape(Shape shape, int n, std::mt19937& rng);
+// The same tree with random labels, edge order and orientation of each edge.
+Tree scramble(const Tree& tree, std::mt19937& rng);
+
+enum class Layout { kLines, kOneLine, kPerNumber, kCrlf, kGlued, kMixedSpace };
+extern const std::vector<Layout> kAllLayouts;
+std::string formatTree(const Tree& tree, Layout layout = Layout::kLines);
+
+// True when the edges hold a cycle (a self-loop and a repeated edge count).
+bool modelHasCycle(const Tree& tree);
+// Depth of cutting, in every part, its earliest listed edge.
+int modelYour(const Tree& tree);
+// Depth of cutting, in every part, the edge whose larger half is smallest,
+// judged in depth-first post-order from the part's start vertex, first wins.
+int modelStd(const Tree& tree);
+
+// The checker's exact report.
+std::string reportText(int your, int std);

@@ -1,0 +1,94 @@
+#include "run_checker.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+std::string tempPath(const char* tag) {
+  const char* dir = std::getenv("TMPDIR");
+  std::string pattern = std::string(dir != nullptr ? dir : "/tmp") + "/checker-" + tag + "-XXXXXX";
+  int fd = mkstemp(pattern.data());
+  if (fd < 0) throw std::runtime_error("mkstemp failed");
+  close(fd);
+  return pattern;
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void redirect(const std::string& path, int flags, int target) {
+  int fd = open(path.c_str(), flags, 0600);
+  if (fd < 0 || dup2(fd, target) < 0) _exit(125);
+  if (fd != target) close(fd);
+}
+
+}  // namespace
+
+RunResult runChecker(const std::string& input, const RunOptions& options) {
+  std::string inPath = tempPath("in");
+  std::string outPath = tempPath("out");
+  std::string errPath = tempPath("err");
+  {
+    std::ofstream in(inPath, std::ios::binary);
+    in << input;
+  }
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    if (options.stdinPath == "-") {
+      close(0);
+    } else {
+      redirect(options.stdinPath.empty() ? inPath : options.stdinPath, O_RDONLY, 0);
+    }
+    if (options.stdoutPath == "-") {
+      close(1);
+    } else if (options.stdoutPath.empty()) {
+      redirect(outPath, O_WRONLY | O_TRUNC, 1);
+    } else {
+      redirect(options.stdoutPath, O_WRONLY, 1);
+    }
+    redirect(errPath, O_WRONLY | O_TRUNC, 2);
+    if (options.stackBytes > 0) {
+      rlimit stack{static_cast<rlim_t>(options.stackBytes), static_cast<rlim_t>(options.stackBytes)};
+      if (setrlimit(RLIMIT_STACK, &stack) != 0) _exit(126);
+    }
+    // A hang ends in SIGXCPU instead of blocking the suite.
+    rlimit cpu{120, 120};
+    setrlimit(RLIMIT_CPU, &cpu);
+    // A sanitizer report must not pass for one of the checker's own statuses.
+    setenv("ASAN_OPTIONS", "exitcode=86:detect_leaks=1", 1);
+    setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1:exitcode=87", 1);
+    execl(CHECKER_PATH, CHECKER_PATH, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+  }
+  RunResult result;
+  if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  result.out = slurp(outPath);
+  result.err = slurp(errPath);
+  std::remove(inPath.c_str());
+  std::remove(outPath.c_str());
+  std::remove(errPath.c_str());
+  return result;
+}
+
+std::string describeEnd(const RunResult& result) {
+  if (result.signal != 0) return "signal " + std::to_string(result.signal);
+  return "exit " + std::to_string(result.exitStatus);
+}

@@ -1,0 +1,27 @@
+// Runs the checker binary as a separate process on a given input.
+#pragma once
+
+#include <string>
+
+struct RunOptions {
+  // Where standard input comes from: "" feeds the given input, "-" leaves it
+  // closed, any other value is a path opened for reading.
+  std::string stdinPath;
+  // Stack limit for the checker in bytes; 0 keeps the inherited one.
+  long stackBytes = 0;
+  // Where standard output goes: "" captures it, "-" leaves it closed, any
+  // other value is a path opened for writing (such as /dev/full).
+  std::string stdoutPath;
+};
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  int exitStatus = -1;  // -1 when the process did not exit normally
+  int signal = 0;       // the terminating signal, if any
+};
+
+RunResult runChecker(const std::string& input, const RunOptions& options = {});
+
+// "exit 0" or "signal 11", for failure messages.
+std::string describeEnd(const RunResult& result);
