@@ -23,9 +23,9 @@ int main() {
   chkInput::solve();
   conquer::solve();
   errno = 0;
-  int written = std::printf(
-      "Recursion depth of your solution: %d\nRecursion depth of std solution: %d", inputDep,
-      stdDep);
+  int written =
+      std::printf("Recursion depth of your solution: %d\nRecursion depth of std solution: %d",
+                  inputDep, stdDep);
   if (written < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
     int err = errno;
     std::fprintf(stderr, "error: cannot write the report (%s)\n",

@@ -20,7 +20,8 @@ int getfa(int x) {
 
 void solve() {
   if (n <= 1) return;  // no edge; also keeps n - 1 from overflowing
-  for (int v = 1; v <= n; ++v) fa[v] = v;
+  for (int v = 1; v <= n; ++v)
+    fa[v] = v;
   // Merging from the last edge to the first rebuilds the cutting recursion
   // from its leaves: edge i joins exactly the two halves its cut leaves.
   for (int i = n - 1; i >= 1; --i) {

@@ -57,6 +57,8 @@ int partation(int u, int tot) {
   return 1 + std::max(depthA, depthB);
 }
 
-void solve() { stdDep = partation(1, n); }
+void solve() {
+  stdDep = partation(1, n);
+}
 
 }  // namespace conquer

@@ -47,7 +47,9 @@ bool isSpace(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
+bool isDigit(int c) {
+  return c >= '0' && c <= '9';
+}
 
 // Longest number shown in a message; longer ones are cut and marked "...".
 constexpr int kShownDigits = 20;
@@ -56,8 +58,8 @@ constexpr int kShownDigits = 20;
 struct Number {
   enum Kind { kValue, kEnd, kNotNumber, kLoneSign } kind = kEnd;
   bool fitsInt = false;
-  long long value = 0;  // exact when fitsInt
-  int found = 0;        // the byte that is not a number (kNotNumber, kLoneSign)
+  long long value = 0;                // exact when fitsInt
+  int found = 0;                      // the byte that is not a number (kNotNumber, kLoneSign)
   char shown[kShownDigits + 5] = {};  // sign, digits without leading zeros, "..."
 };
 
@@ -137,8 +139,8 @@ int readVertex(int i, const char* which) {
   char message[160];
   if (num.kind == Number::kValue) {
     if (num.fitsInt && num.value >= 1 && num.value <= n) return static_cast<int>(num.value);
-    std::snprintf(message, sizeof message, "edge %d of %d: %s vertex %s is outside 1..%d", i,
-                  n - 1, which, num.shown, n);
+    std::snprintf(message, sizeof message, "edge %d of %d: %s vertex %s is outside 1..%d", i, n - 1,
+                  which, num.shown, n);
     failInput(message);
   }
   char what[40];

@@ -26,7 +26,8 @@ Tree pathDeepestFind() {
   // Edges 2..n-1 chain the sets 2 -> 3 -> ... -> n, root n; edge 1 then
   // finds the root from vertex 2, n - 2 links deep.
   Tree tree{kCapacity, {{2, 1}}};
-  for (int v = kCapacity - 1; v >= 2; --v) tree.edges.emplace_back(v, v + 1);
+  for (int v = kCapacity - 1; v >= 2; --v)
+    tree.edges.emplace_back(v, v + 1);
   return tree;
 }
 
@@ -35,7 +36,8 @@ TEST(Capacity, Star) {
   Tree star = makeShape(Shape::kStar, kCapacity, rng);
   expectReport(star, kCapacity - 1, kCapacity - 1, "centre 1");
   // The search starts at a leaf and reaches the centre one level down.
-  for (auto& [a, b] : star.edges) a = b == kCapacity ? 1 : kCapacity;
+  for (auto& [a, b] : star.edges)
+    a = b == kCapacity ? 1 : kCapacity;
   expectReport(star, kCapacity - 1, kCapacity - 1, "centre 5004");
 }
 

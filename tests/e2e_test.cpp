@@ -56,8 +56,7 @@ TEST(EndToEnd, Reports) {
       // Equal larger halves: the edge judged first in post-order is cut.
       report("tie rule", "7\n3 1\n7 2\n2 3\n4 6\n6 5\n6 7\n", 5, 3),
       // A half is searched from its endpoint of the cut edge.
-      report("start vertex of a half",
-             "10\n2 4\n6 1\n2 3\n8 9\n2 10\n9 5\n4 7\n7 1\n4 9\n", 6, 5),
+      report("start vertex of a half", "10\n2 4\n6 1\n2 3\n8 9\n2 10\n9 5\n4 7\n7 1\n4 9\n", 6, 5),
       report("no final line break", "3\n1 2\n2 3", 2, 2),
   });
 }
@@ -117,18 +116,21 @@ TEST(EndToEnd, InvalidInput) {
               "vertex count 2147483647 is above the capacity of 5004"),
       invalid("count just above int", "2147483648",
               "vertex count 2147483648 does not fit a 32-bit signed int"),
-      invalid("huge count", "99999999999", "vertex count 99999999999 does not fit a 32-bit signed int"),
+      invalid("huge count", "99999999999",
+              "vertex count 99999999999 does not fit a 32-bit signed int"),
       invalid("huge negative count", "-99999999999",
               "vertex count -99999999999 does not fit a 32-bit signed int"),
       invalid("count just below int", "-2147483649",
               "vertex count -2147483649 does not fit a 32-bit signed int"),
       invalid("30-digit count", "000123456789012345678901234567890",
               "vertex count 12345678901234567890... does not fit a 32-bit signed int"),
-      invalid("missing edge", "4\n1 2\n2 3\n", "edge 3 of 3: first vertex missing (found end of input)"),
+      invalid("missing edge", "4\n1 2\n2 3\n",
+              "edge 3 of 3: first vertex missing (found end of input)"),
       invalid("missing second vertex", "4\n1 2\n2 3\n3",
               "edge 3 of 3: second vertex missing (found end of input)"),
       invalid("letter", "4\n1 2\n2 x 3 4", "edge 2 of 3: second vertex missing (found 'x')"),
-      invalid("lone sign", "4\n1 2\n- 3\n3 4", "edge 2 of 3: first vertex missing (found '-' with no digit after it)"),
+      invalid("lone sign", "4\n1 2\n- 3\n3 4",
+              "edge 2 of 3: first vertex missing (found '-' with no digit after it)"),
       invalid("lone sign at the end", "4 1 2 2 3 3 +",
               "edge 3 of 3: second vertex missing (found '+' with no digit after it)"),
       invalid("NUL byte", std::string("3\n1 2\n2 \0 3", 11),
@@ -136,7 +138,8 @@ TEST(EndToEnd, InvalidInput) {
       invalid("vertex zero", "4\n1 0\n", "edge 1 of 3: second vertex 0 is outside 1..4"),
       invalid("vertex above n", "4\n1 2\n5 1\n", "edge 2 of 3: first vertex 5 is outside 1..4"),
       invalid("negative vertex", "4\n-1 2\n", "edge 1 of 3: first vertex -1 is outside 1..4"),
-      invalid("glued minus is a negative vertex", "4-1 2", "edge 1 of 3: first vertex -1 is outside 1..4"),
+      invalid("glued minus is a negative vertex", "4-1 2",
+              "edge 1 of 3: first vertex -1 is outside 1..4"),
       invalid("vertex that would wrap to 2", "3\n4294967298 1\n1 3\n",
               "edge 1 of 2: first vertex 4294967298 is outside 1..3"),
       invalid("int-overflowing vertex", "3\n1 2\n2 2147483648\n",
@@ -144,9 +147,19 @@ TEST(EndToEnd, InvalidInput) {
       invalid("30-digit vertex", "3\n1 2\n2 -100000000000000000000000000000\n",
               "edge 2 of 2: second vertex -10000000000000000000... is outside 1..3"),
       // Reading finishes before the cycle check.
-      invalid("bad vertex after a cycle", "3\n1 1\n1 9\n", "edge 2 of 2: second vertex 9 is outside 1..3"),
-      invalid("missing edge after a cycle", "4\n1 2\n2 1\n", "edge 3 of 3: first vertex missing (found end of input)"),
+      invalid("bad vertex after a cycle", "3\n1 1\n1 9\n",
+              "edge 2 of 2: second vertex 9 is outside 1..3"),
+      invalid("missing edge after a cycle", "4\n1 2\n2 1\n",
+              "edge 3 of 3: first vertex missing (found end of input)"),
   });
+}
+
+TEST(EndToEnd, EveryOutcomeExitsWithoutLeaks) {
+  RunOptions options;
+  options.leakCheck = true;
+  EXPECT_EQ(describeEnd(runChecker("4\n2 3\n1 2\n3 4\n", options)), "exit 0");
+  EXPECT_EQ(describeEnd(runChecker("3\n1 2\n2 1\n", options)), "exit 1");
+  EXPECT_EQ(describeEnd(runChecker("4\n1 2\n2 9\n", options)), "exit 2");
 }
 
 TEST(EndToEnd, OutputThatCannotBeWritten) {

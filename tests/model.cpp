@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-const std::vector<Shape> kAllShapes = {Shape::kRandom, Shape::kPath,   Shape::kStar,
+const std::vector<Shape> kAllShapes = {Shape::kRandom,      Shape::kPath,  Shape::kStar,
                                        Shape::kCaterpillar, Shape::kBroom, Shape::kSpider,
                                        Shape::kBinary};
 
@@ -13,13 +13,20 @@ const std::vector<Layout> kAllLayouts = {Layout::kLines, Layout::kOneLine, Layou
 
 const char* shapeName(Shape shape) {
   switch (shape) {
-    case Shape::kRandom: return "random";
-    case Shape::kPath: return "path";
-    case Shape::kStar: return "star";
-    case Shape::kCaterpillar: return "caterpillar";
-    case Shape::kBroom: return "broom";
-    case Shape::kSpider: return "spider";
-    case Shape::kBinary: return "binary";
+    case Shape::kRandom:
+      return "random";
+    case Shape::kPath:
+      return "path";
+    case Shape::kStar:
+      return "star";
+    case Shape::kCaterpillar:
+      return "caterpillar";
+    case Shape::kBroom:
+      return "broom";
+    case Shape::kSpider:
+      return "spider";
+    case Shape::kBinary:
+      return "binary";
   }
   return "?";
 }
@@ -41,16 +48,31 @@ Tree makeShape(Shape shape, int n, std::mt19937& rng) {
   int legs = pick(rng, 1, std::max(1, static_cast<int>(std::sqrt(n))));
   for (int v = 2; v <= n; ++v) {
     switch (shape) {
-      case Shape::kRandom: parent[v] = pick(rng, 1, v - 1); break;
-      case Shape::kPath: parent[v] = v - 1; break;
-      case Shape::kStar: parent[v] = 1; break;
-      case Shape::kCaterpillar: parent[v] = v <= spine ? v - 1 : pick(rng, 1, spine); break;
-      case Shape::kBroom: parent[v] = v <= spine ? v - 1 : spine; break;
-      case Shape::kSpider: parent[v] = v - 1 <= legs ? 1 : v - legs; break;
-      case Shape::kBinary: parent[v] = v / 2; break;
+      case Shape::kRandom:
+        parent[v] = pick(rng, 1, v - 1);
+        break;
+      case Shape::kPath:
+        parent[v] = v - 1;
+        break;
+      case Shape::kStar:
+        parent[v] = 1;
+        break;
+      case Shape::kCaterpillar:
+        parent[v] = v <= spine ? v - 1 : pick(rng, 1, spine);
+        break;
+      case Shape::kBroom:
+        parent[v] = v <= spine ? v - 1 : spine;
+        break;
+      case Shape::kSpider:
+        parent[v] = v - 1 <= legs ? 1 : v - legs;
+        break;
+      case Shape::kBinary:
+        parent[v] = v / 2;
+        break;
     }
   }
-  for (int v = 2; v <= n; ++v) tree.edges.emplace_back(parent[v], v);
+  for (int v = 2; v <= n; ++v)
+    tree.edges.emplace_back(parent[v], v);
   return tree;
 }
 
@@ -79,13 +101,25 @@ std::string formatTree(const Tree& tree, Layout layout) {
     bool edgeStart = i % 2 == 1;
     if (i > 0) {
       switch (layout) {
-        case Layout::kLines: text += edgeStart ? "\n" : " "; break;
-        case Layout::kOneLine: text += " "; break;
-        case Layout::kPerNumber: text += "\n"; break;
-        case Layout::kCrlf: text += edgeStart ? "\r\n" : " "; break;
+        case Layout::kLines:
+          text += edgeStart ? "\n" : " ";
+          break;
+        case Layout::kOneLine:
+          text += " ";
+          break;
+        case Layout::kPerNumber:
+          text += "\n";
+          break;
+        case Layout::kCrlf:
+          text += edgeStart ? "\r\n" : " ";
+          break;
         // A plus sign right after a number starts the next one.
-        case Layout::kGlued: text += numbers[i][0] == '-' ? "" : "+"; break;
-        case Layout::kMixedSpace: text += i % 3 == 0 ? "\t\v" : (i % 3 == 1 ? "\f \r\n" : "  "); break;
+        case Layout::kGlued:
+          text += numbers[i][0] == '-' ? "" : "+";
+          break;
+        case Layout::kMixedSpace:
+          text += i % 3 == 0 ? "\t\v" : (i % 3 == 1 ? "\f \r\n" : "  ");
+          break;
       }
     }
     text += numbers[i];
@@ -160,8 +194,10 @@ int modelYour(const Tree& tree) {
     }
     Part near{{}, part.level + 1};
     Part far{{}, part.level + 1};
-    for (int e : rest) (reached[tree.edges[e].first] ? near : far).edges.push_back(e);
-    for (int v : seen) reached[v] = 0;
+    for (int e : rest)
+      (reached[tree.edges[e].first] ? near : far).edges.push_back(e);
+    for (int v : seen)
+      reached[v] = 0;
     for (int e : rest) {
       adj[tree.edges[e].first].clear();
       adj[tree.edges[e].second].clear();

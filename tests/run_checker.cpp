@@ -62,14 +62,16 @@ RunResult runChecker(const std::string& input, const RunOptions& options) {
     }
     redirect(errPath, O_WRONLY | O_TRUNC, 2);
     if (options.stackBytes > 0) {
-      rlimit stack{static_cast<rlim_t>(options.stackBytes), static_cast<rlim_t>(options.stackBytes)};
+      rlimit stack{static_cast<rlim_t>(options.stackBytes),
+                   static_cast<rlim_t>(options.stackBytes)};
       if (setrlimit(RLIMIT_STACK, &stack) != 0) _exit(126);
     }
     // A hang ends in SIGXCPU instead of blocking the suite.
     rlimit cpu{120, 120};
     setrlimit(RLIMIT_CPU, &cpu);
     // A sanitizer report must not pass for one of the checker's own statuses.
-    setenv("ASAN_OPTIONS", "exitcode=86:detect_leaks=1", 1);
+    setenv("ASAN_OPTIONS",
+           options.leakCheck ? "exitcode=86:detect_leaks=1" : "exitcode=86:detect_leaks=0", 1);
     setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1:exitcode=87", 1);
     execl(CHECKER_PATH, CHECKER_PATH, static_cast<char*>(nullptr));
     _exit(127);

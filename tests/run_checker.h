@@ -12,6 +12,9 @@ struct RunOptions {
   // Where standard output goes: "" captures it, "-" leaves it closed, any
   // other value is a path opened for writing (such as /dev/full).
   std::string stdoutPath;
+  // Under AddressSanitizer, also check for leaks at exit. Off by default: the
+  // leak scan walks the whole static cut matrix and is slow.
+  bool leakCheck = false;
 };
 
 struct RunResult {

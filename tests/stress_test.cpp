@@ -41,12 +41,12 @@ TEST(Stress, RandomTreesOfEveryShape) {
   std::mt19937 rng(20261215);
   int round = 0;
   for (Shape shape : kAllShapes) {
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16, 17, 23, 31, 32, 33, 50, 64, 100, 257}) {
+    for (int n :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16, 17, 23, 31, 32, 33, 50, 64, 100, 257}) {
       for (int rep = 0; rep < 2; ++rep) {
         Tree tree = scramble(makeShape(shape, n, rng), rng);
         Layout layout = kAllLayouts[round++ % kAllLayouts.size()];
-        expectMatchesModel(tree, layout,
-                           std::string(shapeName(shape)) + " n=" + std::to_string(n));
+        expectMatchesModel(tree, layout, std::string(shapeName(shape)) + " n=" + std::to_string(n));
       }
     }
   }
