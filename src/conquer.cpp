@@ -1,5 +1,7 @@
 #include "conquer.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -17,8 +19,9 @@ int Eb;
 // Size of each vertex's depth-first subtree in the latest search through it.
 int sz[MAXN];
 // Non-zero once the edge between two vertices is cut, in both orientations.
-// Cut edges stay in g and are skipped through this matrix.
-int mark[MAXN][MAXN];
+// Cut edges stay in g and are skipped through this matrix. Aligned so that
+// the kernel can back it with 2 MiB pages (see solve).
+alignas(1 << 21) int mark[MAXN][MAXN];
 
 void getroot(int u, int f, int tot) {
   sz[u] = 1;
@@ -58,6 +61,13 @@ int partation(int u, int tot) {
 }
 
 void solve() {
+#ifdef MADV_HUGEPAGE
+  // The cuts of a large tree touch entries all over the matrix, one 4 KiB
+  // page each: page faults, not the searches, would dominate the run time.
+  // 2 MiB pages take a fraction of that time, for more resident memory (up
+  // to the matrix's 100 MB). Where the kernel declines, nothing changes.
+  if (n > 1) madvise(mark, sizeof mark, MADV_HUGEPAGE);
+#endif
   stdDep = partation(1, n);
 }
 

@@ -1,0 +1,48 @@
+// Writes a tree of a given shape and size to standard output.
+//   gen_tree SHAPE N [SEED]
+// SHAPE: star, path, path-random, random, broom, spider, caterpillar, binary.
+// star, path and broom keep their built order (a star from its centre, a path
+// and a broom from the free end of the path); the others get random labels,
+// edge order and orientation.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "model.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: gen_tree SHAPE N [SEED]\n");
+    return 2;
+  }
+  std::string name = argv[1];
+  int n = std::atoi(argv[2]);
+  std::mt19937 rng(argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 1u);
+  struct Entry {
+    const char* name;
+    Shape shape;
+    bool scrambled;
+  };
+  const Entry entries[] = {
+      {"star", Shape::kStar, false},
+      {"path", Shape::kPath, false},
+      {"path-random", Shape::kPath, true},
+      {"random", Shape::kRandom, true},
+      {"broom", Shape::kBroom, false},
+      {"spider", Shape::kSpider, true},
+      {"caterpillar", Shape::kCaterpillar, true},
+      {"binary", Shape::kBinary, true},
+  };
+  for (const Entry& e : entries) {
+    if (name != e.name) continue;
+    Tree tree = makeShape(e.shape, n, rng);
+    if (e.scrambled) tree = scramble(tree, rng);
+    std::string text = formatTree(tree);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+  }
+  std::fprintf(stderr, "gen_tree: unknown shape %s\n", name.c_str());
+  return 2;
+}
