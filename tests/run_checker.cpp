@@ -67,7 +67,7 @@ RunResult runChecker(const std::string& input, const RunOptions& options) {
       if (setrlimit(RLIMIT_STACK, &stack) != 0) _exit(126);
     }
     // A hang ends in SIGXCPU instead of blocking the suite.
-    rlimit cpu{120, 120};
+    rlimit cpu{static_cast<rlim_t>(options.cpuSeconds), static_cast<rlim_t>(options.cpuSeconds)};
     setrlimit(RLIMIT_CPU, &cpu);
     // A sanitizer report must not pass for one of the checker's own statuses.
     setenv("ASAN_OPTIONS",

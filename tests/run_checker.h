@@ -15,6 +15,8 @@ struct RunOptions {
   // Under AddressSanitizer, also check for leaks at exit. Off by default: the
   // leak scan walks the whole static cut matrix and is slow.
   bool leakCheck = false;
+  // CPU seconds before the checker is killed (SIGXCPU): a hang fails fast.
+  int cpuSeconds = 120;
 };
 
 struct RunResult {
