@@ -62,6 +62,7 @@ done
 
 echo "n = $N, $ROUNDS rounds x $RUNS runs of each program after 2 warm-up runs," \
   "$(hyperfine --version), $(nproc) cores, $(date -u +%Y-%m-%d)"
+echo
 python3 - "$OUT/json" $SHAPES <<'PY'
 import json, statistics, sys, glob, os
 folder, shapes = sys.argv[1], sys.argv[2:]

@@ -61,7 +61,7 @@ int partation(int u, int tot) {
 }
 
 void solve() {
-#ifdef MADV_HUGEPAGE
+#if defined(MADV_HUGEPAGE) && !defined(CHECKER_NO_HUGE_PAGES)
   // The cuts of a large tree touch entries all over the matrix, one 4 KiB
   // page each: page faults, not the searches, would dominate the run time.
   // 2 MiB pages take a fraction of that time, for more resident memory (up
