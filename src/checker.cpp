@@ -20,6 +20,9 @@ int stdDep;
 
 int main() {
   readTree();
+#ifdef CHECKER_READ_ONLY
+  return 0;  // the benchmark's reading floor: the cost of reading alone
+#endif
   chkInput::solve();
   conquer::solve();
   errno = 0;

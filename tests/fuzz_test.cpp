@@ -119,7 +119,7 @@ std::string mutate(const Tree& tree, std::mt19937& rng) {
   bool truncate = false;
   for (int m = 0; m < mutations && !numbers.empty(); ++m) {
     size_t at = any(numbers.size());
-    switch (rng() % 7) {
+    switch (rng() % 8) {
       case 0:  // drop a number
         numbers.erase(numbers.begin() + at);
         gaps.erase(gaps.begin() + at);
@@ -138,8 +138,11 @@ std::string mutate(const Tree& tree, std::mt19937& rng) {
       case 5:  // change the count by a little
         numbers[0] = std::to_string(tree.n + static_cast<int>(rng() % 5) - 2);
         break;
-      case 6:
+      case 6:  // cut the whole input short, maybe inside a number
         truncate = true;
+        break;
+      case 7:  // cut one number short, maybe down to its sign or to nothing
+        if (!numbers[at].empty()) numbers[at].resize(any(numbers[at].size()));
         break;
     }
   }
