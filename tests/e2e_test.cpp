@@ -154,6 +154,19 @@ TEST(EndToEnd, InvalidInput) {
   });
 }
 
+TEST(EndToEnd, ReadsNothingAfterTheLastEdge) {
+  // The writer never closes the input: the checker must not wait for more.
+  RunOptions open;
+  open.keepInputOpen = true;
+  open.wallSeconds = 60;
+  RunResult got = runChecker("4\n2 3\n1 2\n3 4\n", open);
+  EXPECT_EQ(describeEnd(got), "exit 0");
+  EXPECT_EQ(got.out, reportText(2, 2));
+  got = runChecker("3\n1 2\n1 2 ", open);
+  EXPECT_EQ(describeEnd(got), "exit 1");
+  EXPECT_EQ(got.err, kNotATree);
+}
+
 TEST(EndToEnd, EveryOutcomeExitsWithoutLeaks) {
   RunOptions options;
   options.leakCheck = true;

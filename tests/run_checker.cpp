@@ -45,10 +45,16 @@ RunResult runChecker(const std::string& input, const RunOptions& options) {
     std::ofstream in(inPath, std::ios::binary);
     in << input;
   }
+  int pipeEnds[2] = {-1, -1};
+  if (options.keepInputOpen && pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    if (options.stdinPath == "-") {
+    if (options.keepInputOpen) {
+      dup2(pipeEnds[0], 0);
+      close(pipeEnds[0]);
+      close(pipeEnds[1]);
+    } else if (options.stdinPath == "-") {
       close(0);
     } else {
       redirect(options.stdinPath.empty() ? inPath : options.stdinPath, O_RDONLY, 0);
@@ -69,6 +75,7 @@ RunResult runChecker(const std::string& input, const RunOptions& options) {
     // A hang ends in SIGXCPU instead of blocking the suite.
     rlimit cpu{static_cast<rlim_t>(options.cpuSeconds), static_cast<rlim_t>(options.cpuSeconds)};
     setrlimit(RLIMIT_CPU, &cpu);
+    alarm(static_cast<unsigned>(options.wallSeconds));
     // A sanitizer report must not pass for one of the checker's own statuses.
     setenv("ASAN_OPTIONS",
            options.leakCheck ? "exitcode=86:detect_leaks=1" : "exitcode=86:detect_leaks=0", 1);
@@ -76,9 +83,17 @@ RunResult runChecker(const std::string& input, const RunOptions& options) {
     execl(CHECKER_PATH, CHECKER_PATH, static_cast<char*>(nullptr));
     _exit(127);
   }
+  if (options.keepInputOpen) {
+    // Small inputs only: the pipe's buffer takes them without a reader.
+    close(pipeEnds[0]);
+    if (write(pipeEnds[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
+      throw std::runtime_error("write to pipe failed");
+    }
+  }
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
   }
+  if (options.keepInputOpen) close(pipeEnds[1]);
   RunResult result;
   if (WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);

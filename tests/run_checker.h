@@ -15,8 +15,13 @@ struct RunOptions {
   // Under AddressSanitizer, also check for leaks at exit. Off by default: the
   // leak scan walks the whole static cut matrix and is slow.
   bool leakCheck = false;
-  // CPU seconds before the checker is killed (SIGXCPU): a hang fails fast.
+  // CPU seconds before the checker is killed (SIGXCPU): a busy hang fails.
   int cpuSeconds = 120;
+  // Seconds before the checker is killed (SIGALRM): a blocked hang fails.
+  int wallSeconds = 600;
+  // Feed the input through a pipe whose writer stays open until the checker
+  // exits, as a judging script that keeps talking might.
+  bool keepInputOpen = false;
 };
 
 struct RunResult {
