@@ -32,7 +32,13 @@ void getroot(int u, int f, int tot) {
   for (; it != end; ++it) {
     int v = *it;
     if (v == f || cut[v]) continue;
-    getroot(v, u, tot);
+    // A vertex whose only neighbour is u is a leaf of every search through
+    // it: its subtree is itself, without a call (stars have n - 1 of them).
+    if (g[v].size() == 1) {
+      sz[v] = 1;
+    } else {
+      getroot(v, u, tot);
+    }
     sz[u] += sz[v];
     // Judged in post-order; on a tie the edge judged first is kept.
     int m = std::max(sz[v], tot - sz[v]);
