@@ -46,9 +46,11 @@ for shape in $SHAPES; do
   echo "bench: $shape" >&2
   for round in $(seq "$ROUNDS"); do
     # Alternate which program goes first from round to round.
-    cmds=("$BIN/checker < $input" "$BIN/bench/read_floor < $input")
+    # No intermediate shell to subtract: each run is one sh that execs the
+    # program on the input, the same fixed cost for both.
+    cmds=("sh -c 'exec $BIN/checker < $input'" "sh -c 'exec $BIN/bench/read_floor < $input'")
     if ((round % 2 == 0)); then cmds=("${cmds[1]}" "${cmds[0]}"); fi
-    hyperfine --warmup 2 --runs "$RUNS" --style none \
+    hyperfine -N --warmup 2 --runs "$RUNS" --style none \
       --export-json "$OUT/json/$shape.$round.json" "${cmds[@]}" >>"$OUT/hyperfine.log" 2>&1
   done
   peak=0
