@@ -1,6 +1,7 @@
 // Random trees of several shapes against the test's independent model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "model.h"
@@ -35,6 +36,23 @@ TEST(Stress, ModelAgreesWithTheWorkedExamples) {
   EXPECT_EQ(modelStd(binary), 4);
   EXPECT_TRUE(modelHasCycle(Tree{3, {{1, 1}, {1, 2}}}));
   EXPECT_FALSE(modelHasCycle(binary));
+}
+
+TEST(Stress, BinaryTreeOfSevenHasReferenceDepthFourInAnyOrder) {
+  // Whatever the listing, the first cut takes an edge at the root (larger
+  // half 4) and leaves a 4-vertex star, of depth 3.
+  std::mt19937 rng(11);
+  Tree binary{7, {{1, 2}, {1, 3}, {2, 4}, {2, 5}, {3, 6}, {3, 7}}};
+  for (int round = 0; round < 20; ++round) {
+    Tree listed = binary;
+    std::shuffle(listed.edges.begin(), listed.edges.end(), rng);
+    for (auto& [a, b] : listed.edges) {
+      if (rng() % 2 == 0) std::swap(a, b);
+    }
+    RunResult got = runChecker(formatTree(listed));
+    EXPECT_EQ(got.out.substr(got.out.find('\n') + 1), "Recursion depth of std solution: 4")
+        << formatTree(listed);
+  }
 }
 
 TEST(Stress, RandomTreesOfEveryShape) {
