@@ -53,13 +53,14 @@ for shape in $SHAPES; do
     hyperfine -N --warmup 2 --runs "$RUNS" --style none \
       --export-json "$OUT/json/$shape.$round.json" "${cmds[@]}" >>"$OUT/hyperfine.log" 2>&1
   done
+  # Peak memory over three runs; their report gives the depths for the table.
   peak=0
   for _ in 1 2 3; do
-    kb=$( { /usr/bin/time -f '%M' "$BIN/checker" <"$input" >/dev/null; } 2>&1 | tail -n 1)
+    kb=$( { /usr/bin/time -f '%M' "$BIN/checker" <"$input" >"$OUT/json/$shape.report"; } 2>&1 | tail -n 1)
     ((kb > peak)) && peak=$kb
   done
   echo "$peak" >"$OUT/json/$shape.peak"
-  "$BIN/checker" <"$input" | tr '\n' ' ' | grep -oE '[0-9]+' | tr '\n' ' ' >"$OUT/json/$shape.depths"
+  grep -oE '[0-9]+' "$OUT/json/$shape.report" | tr '\n' ' ' >"$OUT/json/$shape.depths"
 done
 
 echo "n = $N, $ROUNDS rounds x $RUNS runs of each program after 2 warm-up runs," \
