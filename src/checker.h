@@ -1,18 +1,25 @@
 // Shared tree store and result slots of the checker.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
-// Capacity: every vertex number and edge index stays below MAXN, so n <= MAXN - 1.
-constexpr int MAXN = 5005;
-
-// The tree as read: n vertices, edge i (1 <= i <= n-1) joins X[i] and Y[i];
-// g[v] lists v's neighbours in the input order of the edges.
+// The tree as read: n vertices (numbered 1..n), edge i (1 <= i <= n-1) joins
+// X[i] and Y[i]; index 0 is not used. Sized by the edges actually read.
 extern int n;
-extern int X[MAXN];
-extern int Y[MAXN];
-extern std::vector<int> g[MAXN];
+extern std::vector<int> X;
+extern std::vector<int> Y;
+
+// Adjacency lists, flat: the neighbours of v are gList[gStart[v]] up to
+// gList[gStart[v + 1]] (exclusive), in the input order of the edges. Built by
+// buildAdjacency() once the edges are read.
+extern std::vector<std::uint32_t> gStart;
+extern std::vector<int> gList;
 
 // Depth of the given edge order, and of the balanced-edge reference strategy.
 extern int inputDep;
 extern int stdDep;
+
+// Fills gStart and gList from X and Y: for edge i, Y[i] is listed for X[i],
+// then X[i] for Y[i]. Needs 2 <= n and all n - 1 edges read.
+void buildAdjacency();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "checker.h"
 
@@ -10,18 +11,29 @@ namespace chkInput {
 
 // Disjoint-set forest over the vertices; dep[r] is the depth of the edge
 // order restricted to root r's set and the edges merged so far.
-int fa[MAXN];
-int dep[MAXN];
+std::vector<int> fa;
+std::vector<int> dep;
 
 int getfa(int x) {
-  if (fa[x] == x) return x;
-  return fa[x] = getfa(fa[x]);
+  int root = x;
+  while (fa[root] != root)
+    root = fa[root];
+  // Second pass: hang every vertex of the path directly under the root.
+  while (fa[x] != root) {
+    int next = fa[x];
+    fa[x] = root;
+    x = next;
+  }
+  return root;
 }
 
 void solve() {
   if (n <= 1) return;  // no edge; also keeps n - 1 from overflowing
-  for (int v = 1; v <= n; ++v)
-    fa[v] = v;
+  const std::size_t count = static_cast<std::size_t>(n);
+  fa.resize(count + 1);
+  dep.assign(count + 1, 0);
+  for (std::size_t v = 0; v <= count; ++v)
+    fa[v] = static_cast<int>(v);
   // Merging from the last edge to the first rebuilds the cutting recursion
   // from its leaves: edge i joins exactly the two halves its cut leaves.
   for (int i = n - 1; i >= 1; --i) {
@@ -36,6 +48,9 @@ void solve() {
     inputDep = dep[y];
     fa[x] = y;
   }
+  // Nothing else reads the sets: give their memory back for what follows.
+  std::vector<int>().swap(fa);
+  std::vector<int>().swap(dep);
 }
 
 }  // namespace chkInput

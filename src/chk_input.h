@@ -4,7 +4,8 @@
 
 namespace chkInput {
 
-// Root of x's disjoint set, with full path compression.
+// Root of x's disjoint set, with full path compression (two passes, no
+// recursion).
 int getfa(int x);
 
 // Sets inputDep, or writes "not a tree" and ends the process with status 1.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "checker.h"
 
@@ -158,6 +159,12 @@ int readVertex(int i, const char* which) {
 
 }  // namespace
 
+void failOutOfMemory(const char* where) {
+  std::fprintf(stderr, "error: out of memory (%s)\n", where);
+  std::fflush(stderr);
+  std::exit(EXIT_IO_ERROR);
+}
+
 void readTree() {
   Number count = scanNumber();
   // A count that is not a number leaves n at 0: no edge is read.
@@ -168,16 +175,21 @@ void readTree() {
                   count.shown);
     failInput(message);
   }
-  if (count.value > MAXN - 1) {
-    std::snprintf(message, sizeof message, "vertex count %s is above the capacity of %d",
-                  count.shown, MAXN - 1);
-    failInput(message);
-  }
   n = static_cast<int>(count.value);
+  if (n <= 1) return;
+  // The edge arrays grow with the edges actually read, never with the count
+  // alone: a huge count with few edges fails at its first missing edge.
+  X.assign(1, 0);
+  Y.assign(1, 0);
   for (int i = 1; i < n; ++i) {
-    X[i] = readVertex(i, "first");
-    Y[i] = readVertex(i, "second");
-    g[X[i]].push_back(Y[i]);
-    g[Y[i]].push_back(X[i]);
+    int a = readVertex(i, "first");
+    int b = readVertex(i, "second");
+    try {
+      X.push_back(a);
+      Y.push_back(b);
+    } catch (const std::bad_alloc&) {
+      std::snprintf(message, sizeof message, "storing edge %d of %d", i, n - 1);
+      failOutOfMemory(message);
+    }
   }
 }

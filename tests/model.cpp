@@ -4,9 +4,10 @@
 #include <cmath>
 #include <numeric>
 
-const std::vector<Shape> kAllShapes = {Shape::kRandom,      Shape::kPath,  Shape::kStar,
-                                       Shape::kCaterpillar, Shape::kBroom, Shape::kSpider,
-                                       Shape::kBinary};
+const std::vector<Shape> kAllShapes = {
+    Shape::kRandom, Shape::kPath,        Shape::kStar,        Shape::kCaterpillar,
+    Shape::kBroom,  Shape::kSpider,      Shape::kBinary,      Shape::kSpiderEqual,
+    Shape::kStarOfStars, Shape::kCaterpillarEven, Shape::kKary};
 
 const std::vector<Layout> kAllLayouts = {Layout::kLines, Layout::kOneLine, Layout::kPerNumber,
                                          Layout::kCrlf,  Layout::kGlued,   Layout::kMixedSpace};
@@ -27,6 +28,14 @@ const char* shapeName(Shape shape) {
       return "spider";
     case Shape::kBinary:
       return "binary";
+    case Shape::kSpiderEqual:
+      return "spider-equal";
+    case Shape::kStarOfStars:
+      return "star-of-stars";
+    case Shape::kCaterpillarEven:
+      return "caterpillar-even";
+    case Shape::kKary:
+      return "kary";
   }
   return "?";
 }
@@ -39,13 +48,18 @@ int pick(std::mt19937& rng, int lo, int hi) {
 
 }  // namespace
 
-Tree makeShape(Shape shape, int n, std::mt19937& rng) {
+Tree makeShape(Shape shape, int n, std::mt19937& rng, bool randomCounts) {
   Tree tree;
   tree.n = n;
   // parent[v] for v = 2..n, always a smaller number.
   std::vector<int> parent(n + 1, 0);
   int spine = std::max(1, n / 2);
-  int legs = pick(rng, 1, std::max(1, static_cast<int>(std::sqrt(n))));
+  int root = std::max(1, static_cast<int>(std::sqrt(n)));
+  int legs = randomCounts ? pick(rng, 1, root) : root;
+  // Equal legs for kSpiderEqual: `legs` of them, `length` long, then the
+  // leftover vertices as one more leg.
+  int length = std::max(1, (n - 1) / legs);
+  int children = randomCounts ? pick(rng, 2, 4) : 2;
   for (int v = 2; v <= n; ++v) {
     switch (shape) {
       case Shape::kRandom:
@@ -68,6 +82,25 @@ Tree makeShape(Shape shape, int n, std::mt19937& rng) {
         break;
       case Shape::kBinary:
         parent[v] = v / 2;
+        break;
+      case Shape::kSpiderEqual: {
+        int k = v - 2;  // position among the leg vertices
+        int full = legs * length;
+        if (k >= full) {
+          parent[v] = k == full ? 1 : v - 1;
+        } else {
+          parent[v] = k < legs ? 1 : v - legs;
+        }
+        break;
+      }
+      case Shape::kStarOfStars:
+        parent[v] = v <= legs + 1 ? 1 : 2 + (v - legs - 2) % legs;
+        break;
+      case Shape::kCaterpillarEven:
+        parent[v] = v <= spine ? v - 1 : 1 + (v - spine - 1) % spine;
+        break;
+      case Shape::kKary:
+        parent[v] = (v - 2) / children + 1;
         break;
     }
   }

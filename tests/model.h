@@ -12,13 +12,28 @@ struct Tree {
   std::vector<std::pair<int, int>> edges;  // input order, vertices 1..n
 };
 
-enum class Shape { kRandom, kPath, kStar, kCaterpillar, kBroom, kSpider, kBinary };
+enum class Shape {
+  kRandom,
+  kPath,
+  kStar,
+  kCaterpillar,
+  kBroom,
+  kSpider,
+  kBinary,
+  // Shapes with many components of equal size around the centre.
+  kSpiderEqual,     // legs of one length (a shorter one takes the rest)
+  kStarOfStars,     // a centre whose children hold equal stars
+  kCaterpillarEven, // a spine whose vertices hold equally many legs
+  kKary,            // a complete tree of 2 to 4 children per vertex
+};
 extern const std::vector<Shape> kAllShapes;
 const char* shapeName(Shape shape);
 
 // A tree of the shape on vertices 1..n, edges listed parent first in the
 // order the shape is built (a path from one end, a star from its centre 1).
-Tree makeShape(Shape shape, int n, std::mt19937& rng);
+// The shapes with equal parts take their part count from sqrt(n) when
+// `randomCounts` is false, and pick it at random otherwise.
+Tree makeShape(Shape shape, int n, std::mt19937& rng, bool randomCounts = true);
 // The same tree with random labels, edge order and orientation of each edge.
 Tree scramble(const Tree& tree, std::mt19937& rng);
 
