@@ -1,9 +1,12 @@
 // Writes a tree of a given shape and size to standard output.
 //   gen_tree SHAPE N [SEED]
-// SHAPE: star, path, path-random, random, broom, spider, caterpillar, binary.
+// SHAPE: star, path, path-random, path-deepest-find, random, broom, spider,
+// spider-equal, caterpillar, binary, star-of-stars.
 // star, path and broom keep their built order (a star from its centre, a path
-// and a broom from the free end of the path); the others get random labels,
-// edge order and orientation.
+// and a broom from the free end of the path); path-deepest-find is the path
+// listed so that the given-order check's find walks n - 2 links; the others
+// get random labels, edge order and orientation. spider-equal has
+// floor(sqrt(n)) legs of one length, star-of-stars floor(sqrt(n)) equal stars.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +15,19 @@
 
 #include "model.h"
 
+namespace {
+
+// Edges 2..n-1 chain the sets 2 -> 3 -> ... -> n, root n; edge 1 then finds
+// the root from vertex 2, n - 2 links deep.
+Tree pathDeepestFind(int n) {
+  Tree tree{n, {{2, 1}}};
+  for (int v = n - 1; v >= 2; --v)
+    tree.edges.emplace_back(v, v + 1);
+  return tree;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: gen_tree SHAPE N [SEED]\n");
@@ -19,6 +35,10 @@ int main(int argc, char** argv) {
   }
   std::string name = argv[1];
   int n = std::atoi(argv[2]);
+  if (n < 2) {
+    std::fprintf(stderr, "gen_tree: N must be at least 2\n");
+    return 2;
+  }
   std::mt19937 rng(argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 1u);
   struct Entry {
     const char* name;
@@ -32,17 +52,27 @@ int main(int argc, char** argv) {
       {"random", Shape::kRandom, true},
       {"broom", Shape::kBroom, false},
       {"spider", Shape::kSpider, true},
+      {"spider-equal", Shape::kSpiderEqual, true},
       {"caterpillar", Shape::kCaterpillar, true},
       {"binary", Shape::kBinary, true},
+      {"star-of-stars", Shape::kStarOfStars, true},
   };
-  for (const Entry& e : entries) {
-    if (name != e.name) continue;
-    Tree tree = makeShape(e.shape, n, rng);
-    if (e.scrambled) tree = scramble(tree, rng);
-    std::string text = formatTree(tree);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return 0;
+  Tree tree;
+  if (name == "path-deepest-find") {
+    tree = pathDeepestFind(n);
+  } else {
+    const Entry* found = nullptr;
+    for (const Entry& e : entries) {
+      if (name == e.name) found = &e;
+    }
+    if (found == nullptr) {
+      std::fprintf(stderr, "gen_tree: unknown shape %s\n", name.c_str());
+      return 2;
+    }
+    tree = makeShape(found->shape, n, rng, false);
+    if (found->scrambled) tree = scramble(tree, rng);
   }
-  std::fprintf(stderr, "gen_tree: unknown shape %s\n", name.c_str());
-  return 2;
+  std::string text = formatTree(tree);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return 0;
 }

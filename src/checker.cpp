@@ -13,10 +13,10 @@
 #include "read_input.h"
 
 int n;
-std::vector<int> X;
-std::vector<int> Y;
-std::vector<std::uint32_t> gStart;
-std::vector<int> gList;
+BigVector<int> X;
+BigVector<int> Y;
+BigVector<std::uint32_t> gStart;
+BigVector<int> gList;
 int inputDep;
 int stdDep;
 
@@ -48,7 +48,12 @@ int main() {
 #endif
   try {
     chkInput::solve();
-    if (n > 1) buildAdjacency();
+    if (n > 1) {
+      buildAdjacency();
+      // The edges live on in the lists; their memory goes to what follows.
+      BigVector<int>().swap(X);
+      BigVector<int>().swap(Y);
+    }
     conquer::solve();
   } catch (const std::bad_alloc&) {
     char where[64];

@@ -2,19 +2,19 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include "big_vector.h"
 
 // The tree as read: n vertices (numbered 1..n), edge i (1 <= i <= n-1) joins
 // X[i] and Y[i]; index 0 is not used. Sized by the edges actually read.
 extern int n;
-extern std::vector<int> X;
-extern std::vector<int> Y;
+extern BigVector<int> X;
+extern BigVector<int> Y;
 
 // Adjacency lists, flat: the neighbours of v are gList[gStart[v]] up to
 // gList[gStart[v + 1]] (exclusive), in the input order of the edges. Built by
 // buildAdjacency() once the edges are read.
-extern std::vector<std::uint32_t> gStart;
-extern std::vector<int> gList;
+extern BigVector<std::uint32_t> gStart;
+extern BigVector<int> gList;
 
 // Depth of the given edge order, and of the balanced-edge reference strategy.
 extern int inputDep;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include "big_vector.h"
 
 #include "checker.h"
 
@@ -11,8 +11,8 @@ namespace chkInput {
 
 // Disjoint-set forest over the vertices; dep[r] is the depth of the edge
 // order restricted to root r's set and the edges merged so far.
-std::vector<int> fa;
-std::vector<int> dep;
+BigVector<int> fa;
+BigVector<int> dep;
 
 int getfa(int x) {
   int root = x;
@@ -49,8 +49,8 @@ void solve() {
     fa[x] = y;
   }
   // Nothing else reads the sets: give their memory back for what follows.
-  std::vector<int>().swap(fa);
-  std::vector<int>().swap(dep);
+  BigVector<int>().swap(fa);
+  BigVector<int>().swap(dep);
 }
 
 }  // namespace chkInput

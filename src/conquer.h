@@ -3,22 +3,20 @@
 // each part from its start vertex judges first among the best.
 #pragma once
 
+#include <cstdint>
+
 namespace conquer {
 
-// Roots the part that holds s at s (f is the vertex beyond s that the part
-// does not reach, 0 when none): fills par, sz and heavy for its vertices.
-void search(int s, int f);
+// The vertex where the part with the given root, start vertex s and tot
+// vertices is cut: a centroid. Lists the centroid's components in the order
+// they are cut, and sets Ea and Eb to the part's first cut edge (Ea on the
+// start's side). stamp marks the part's root-to-start path.
+int getroot(int root, int s, int tot, std::uint32_t stamp);
 
-// The vertex where the part with start s and tot vertices is cut: its
-// centroid. Lists the centroid's components in the order they are cut, and
-// sets Ea and Eb to the part's first cut edge.
-int getroot(int s, int tot);
-
-// Cuts the part with start s and tot vertices, found at the given nesting
-// level, and keeps cutting at the same vertex while it stays a centroid.
-// Records the deepest level reached in stdDep; the halves left to cut go on
-// the to-do list.
-void partation(int s, int tot, int level);
+// Cuts that part, found at the given nesting level, and keeps cutting at the
+// same vertex while it stays a centroid. Records the deepest level reached
+// in stdDep; the pieces left to cut go on the to-do list.
+void partation(int root, int s, int tot, int level, std::uint32_t stamp);
 
 // Sets stdDep for the whole tree.
 void solve();

@@ -1,0 +1,82 @@
+// Vectors for the arrays that grow with the tree. On this kind of machine a
+// first touch of a 4 KiB page costs microseconds, and a tree of a million
+// vertices touches tens of MiB: large arrays are mapped on their own, aligned
+// to 2 MiB, and the kernel is asked to back them with 2 MiB pages. Small
+// arrays come from malloc as usual. Where the kernel declines, the mapping
+// simply keeps 4 KiB pages.
+#pragma once
+
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace bigmem {
+
+constexpr std::size_t kPage = std::size_t{1} << 21;
+// From this size on an array gets a mapping of its own.
+constexpr std::size_t kMapFrom = kPage;
+
+inline std::size_t mappedLength(std::size_t bytes) {
+  return (bytes + kPage - 1) / kPage * kPage;
+}
+
+inline void* allocate(std::size_t bytes) {
+  if (bytes < kMapFrom) {
+    void* p = std::malloc(bytes == 0 ? 1 : bytes);
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+  }
+  std::size_t length = mappedLength(bytes);
+  if (length < bytes) throw std::bad_alloc();  // wrapped around
+  // Over-map by one page, then trim both ends to a 2 MiB boundary.
+  void* raw = mmap(nullptr, length + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                   -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  auto start = reinterpret_cast<std::uintptr_t>(raw);
+  std::uintptr_t aligned = (start + kPage - 1) / kPage * kPage;
+  if (aligned > start) munmap(raw, aligned - start);
+  std::uintptr_t end = start + length + kPage;
+  if (end > aligned + length) munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
+#ifdef MADV_HUGEPAGE
+  madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+#endif
+  return reinterpret_cast<void*>(aligned);
+}
+
+inline void release(void* p, std::size_t bytes) {
+  if (bytes < kMapFrom) {
+    std::free(p);
+  } else {
+    munmap(p, mappedLength(bytes));
+  }
+}
+
+template <class T>
+struct Allocator {
+  using value_type = T;
+  Allocator() = default;
+  template <class U>
+  Allocator(const Allocator<U>&) {}
+  T* allocate(std::size_t count) {
+    if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+    return static_cast<T*>(bigmem::allocate(count * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t count) { bigmem::release(p, count * sizeof(T)); }
+  template <class U>
+  bool operator==(const Allocator<U>&) const {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const Allocator<U>&) const {
+    return false;
+  }
+};
+
+}  // namespace bigmem
+
+template <class T>
+using BigVector = std::vector<T, bigmem::Allocator<T>>;
