@@ -33,14 +33,15 @@ inline void* allocate(std::size_t bytes) {
   std::size_t length = mappedLength(bytes);
   if (length < bytes) throw std::bad_alloc();  // wrapped around
   // Over-map by one page, then trim both ends to a 2 MiB boundary.
-  void* raw = mmap(nullptr, length + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                   -1, 0);
+  void* raw =
+      mmap(nullptr, length + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) throw std::bad_alloc();
   auto start = reinterpret_cast<std::uintptr_t>(raw);
   std::uintptr_t aligned = (start + kPage - 1) / kPage * kPage;
   if (aligned > start) munmap(raw, aligned - start);
   std::uintptr_t end = start + length + kPage;
-  if (end > aligned + length) munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
+  if (end > aligned + length)
+    munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
 #ifdef MADV_HUGEPAGE
   madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
 #endif

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "big_vector.h"
 
 // The tree as read: n vertices (numbered 1..n), edge i (1 <= i <= n-1) joins

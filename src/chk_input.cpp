@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include "big_vector.h"
 
+#include "big_vector.h"
 #include "checker.h"
 
 namespace chkInput {

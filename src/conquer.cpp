@@ -45,8 +45,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include "big_vector.h"
 
+#include "big_vector.h"
 #include "checker.h"
 
 namespace conquer {

@@ -2,6 +2,7 @@
 // and exit status for each input.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -110,10 +111,8 @@ TEST(EndToEnd, CountsThatReadNoEdge) {
 
 TEST(EndToEnd, InvalidInput) {
   runTable({
-      invalid("count above capacity", "5005\n1 2\n",
-              "vertex count 5005 is above the capacity of 5004"),
       invalid("largest int count", "2147483647",
-              "vertex count 2147483647 is above the capacity of 5004"),
+              "edge 1 of 2147483646: first vertex missing (found end of input)"),
       invalid("count just above int", "2147483648",
               "vertex count 2147483648 does not fit a 32-bit signed int"),
       invalid("huge count", "99999999999",
@@ -152,6 +151,45 @@ TEST(EndToEnd, InvalidInput) {
       invalid("missing edge after a cycle", "4\n1 2\n2 1\n",
               "edge 3 of 3: first vertex missing (found end of input)"),
   });
+}
+
+TEST(EndToEnd, CountsAboveTheOldCapacity) {
+  // A path of 5005 vertices listed from one end.
+  std::string path = "5005\n";
+  for (int v = 1; v < 5005; ++v)
+    path += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
+  runTable({report("path of 5005", path, 5004, 13)});
+
+  // Memory follows the edges read, not the count: under a 16 MiB limit the
+  // largest count still fails at its first missing edge.
+  RunOptions small;
+  if (!kSanitized) small.addressSpaceBytes = 16L << 20;
+  RunResult got = runChecker("2147483647 1 2", small);
+  EXPECT_EQ(got.out, "");
+  EXPECT_EQ(got.err,
+            "invalid input: edge 2 of 2147483646: first vertex missing (found end of input)\n");
+  EXPECT_EQ(describeEnd(got), "exit 2");
+}
+
+TEST(EndToEnd, OutOfMemory) {
+  if (kSanitized) GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
+  std::mt19937 rng(5);
+  std::string path = formatTree(makeShape(Shape::kPath, 1000000, rng));
+  // 8 MiB do not hold the edges; 24 MiB hold them but not the work on them.
+  RunOptions tiny;
+  tiny.addressSpaceBytes = 8L << 20;
+  RunResult got = runChecker(path, tiny);
+  EXPECT_EQ(got.out, "");
+  EXPECT_EQ(got.err.rfind("error: out of memory (storing edge ", 0), 0u) << got.err;
+  EXPECT_EQ(got.err.find(" of 999999)\n"), got.err.size() - 12) << got.err;
+  EXPECT_EQ(describeEnd(got), "exit 3");
+
+  RunOptions small;
+  small.addressSpaceBytes = 24L << 20;
+  got = runChecker(path, small);
+  EXPECT_EQ(got.out, "");
+  EXPECT_EQ(got.err, "error: out of memory (checking a tree of 1000000 vertices)\n");
+  EXPECT_EQ(describeEnd(got), "exit 3");
 }
 
 TEST(EndToEnd, ReadsNothingAfterTheLastEdge) {

@@ -55,7 +55,7 @@ Expected expectedOutcome(const std::string& in) {
   long long count = 0;
   bool fits = true;
   if (!nextNumber(in, pos, count, fits)) count = 0;
-  if (!fits || count > 5004) {
+  if (!fits) {
     e.kind = Expected::kInvalidCount;
     return e;
   }

@@ -5,9 +5,10 @@
 #include <numeric>
 
 const std::vector<Shape> kAllShapes = {
-    Shape::kRandom, Shape::kPath,        Shape::kStar,        Shape::kCaterpillar,
-    Shape::kBroom,  Shape::kSpider,      Shape::kBinary,      Shape::kSpiderEqual,
-    Shape::kStarOfStars, Shape::kCaterpillarEven, Shape::kKary};
+    Shape::kRandom,          Shape::kPath,        Shape::kStar,
+    Shape::kCaterpillar,     Shape::kBroom,       Shape::kSpider,
+    Shape::kBinary,          Shape::kSpiderEqual, Shape::kStarOfStars,
+    Shape::kCaterpillarEven, Shape::kKary};
 
 const std::vector<Layout> kAllLayouts = {Layout::kLines, Layout::kOneLine, Layout::kPerNumber,
                                          Layout::kCrlf,  Layout::kGlued,   Layout::kMixedSpace};

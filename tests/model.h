@@ -21,10 +21,10 @@ enum class Shape {
   kSpider,
   kBinary,
   // Shapes with many components of equal size around the centre.
-  kSpiderEqual,     // legs of one length (a shorter one takes the rest)
-  kStarOfStars,     // a centre whose children hold equal stars
-  kCaterpillarEven, // a spine whose vertices hold equally many legs
-  kKary,            // a complete tree of 2 to 4 children per vertex
+  kSpiderEqual,      // legs of one length (a shorter one takes the rest)
+  kStarOfStars,      // a centre whose children hold equal stars
+  kCaterpillarEven,  // a spine whose vertices hold equally many legs
+  kKary,             // a complete tree of 2 to 4 children per vertex
 };
 extern const std::vector<Shape> kAllShapes;
 const char* shapeName(Shape shape);

@@ -72,6 +72,11 @@ RunResult runChecker(const std::string& input, const RunOptions& options) {
                    static_cast<rlim_t>(options.stackBytes)};
       if (setrlimit(RLIMIT_STACK, &stack) != 0) _exit(126);
     }
+    if (options.addressSpaceBytes > 0) {
+      rlimit space{static_cast<rlim_t>(options.addressSpaceBytes),
+                   static_cast<rlim_t>(options.addressSpaceBytes)};
+      if (setrlimit(RLIMIT_AS, &space) != 0) _exit(126);
+    }
     // A hang ends in SIGXCPU instead of blocking the suite.
     rlimit cpu{static_cast<rlim_t>(options.cpuSeconds), static_cast<rlim_t>(options.cpuSeconds)};
     setrlimit(RLIMIT_CPU, &cpu);

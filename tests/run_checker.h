@@ -9,11 +9,12 @@ struct RunOptions {
   std::string stdinPath;
   // Stack limit for the checker in bytes; 0 keeps the inherited one.
   long stackBytes = 0;
+  // Address-space limit for the checker in bytes; 0 keeps the inherited one.
+  long addressSpaceBytes = 0;
   // Where standard output goes: "" captures it, "-" leaves it closed, any
   // other value is a path opened for writing (such as /dev/full).
   std::string stdoutPath;
-  // Under AddressSanitizer, also check for leaks at exit. Off by default: the
-  // leak scan walks the whole static cut matrix and is slow.
+  // Under AddressSanitizer, also check for leaks at exit.
   bool leakCheck = false;
   // CPU seconds before the checker is killed (SIGXCPU): a busy hang fails.
   int cpuSeconds = 120;
@@ -32,6 +33,15 @@ struct RunResult {
 };
 
 RunResult runChecker(const std::string& input, const RunOptions& options = {});
+
+// True in builds with AddressSanitizer, which cannot run under an
+// address-space limit.
+constexpr bool kSanitized =
+#ifdef CHECKER_SANITIZED
+    true;
+#else
+    false;
+#endif
 
 // "exit 0" or "signal 11", for failure messages.
 std::string describeEnd(const RunResult& result);

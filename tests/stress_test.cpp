@@ -70,6 +70,60 @@ TEST(Stress, RandomTreesOfEveryShape) {
   }
 }
 
+// A centre with `parts` components of `size` vertices each, of different
+// shapes: equal sizes, unequal depths, so which one is cut first matters.
+Tree equalParts(int parts, int size, std::mt19937& rng) {
+  Tree tree{1 + parts * size, {}};
+  int next = 2;
+  for (int p = 0; p < parts; ++p) {
+    int first = next;
+    next += size;
+    // Inside the component: a path, a star or a random tree on first..next-1.
+    int kind = static_cast<int>(rng() % 3);
+    for (int v = first + 1; v < next; ++v) {
+      int parent = kind == 0   ? v - 1
+                   : kind == 1 ? first
+                               : std::uniform_int_distribution<int>(first, v - 1)(rng);
+      tree.edges.emplace_back(parent, v);
+    }
+    // Attached to the centre at a random vertex of it.
+    tree.edges.emplace_back(1, std::uniform_int_distribution<int>(first, next - 1)(rng));
+  }
+  return tree;
+}
+
+TEST(Stress, TiesWithTheStartsComponent) {
+  // Each vertex in turn becomes vertex 1, where the first search starts: the
+  // component that holds the start ties with others at the centre.
+  std::mt19937 rng(31);
+  for (int parts = 2; parts <= 4; ++parts) {
+    for (int size = 2; size <= 6; ++size) {
+      for (int rep = 0; rep < 2; ++rep) {
+        Tree built = equalParts(parts, size, rng);
+        for (int start = 1; start <= built.n; ++start) {
+          // Vertex `start` becomes vertex 1; the edges and their endpoints are
+          // shuffled, so the lists' orders vary too.
+          Tree tree = built;
+          for (auto& [a, b] : tree.edges) {
+            for (int* v : {&a, &b}) {
+              if (*v == start) {
+                *v = 1;
+              } else if (*v == 1) {
+                *v = start;
+              }
+            }
+            if (rng() % 2 == 0) std::swap(a, b);
+          }
+          std::shuffle(tree.edges.begin(), tree.edges.end(), rng);
+          expectMatchesModel(tree, Layout::kLines,
+                             std::to_string(parts) + " parts of " + std::to_string(size) +
+                                 ", start " + std::to_string(start));
+        }
+      }
+    }
+  }
+}
+
 TEST(Stress, ShapesInTheirBuiltOrder) {
   // Unscrambled: paths from one end, stars from the centre, deep recursion.
   std::mt19937 rng(7);
