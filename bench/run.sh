@@ -1,87 +1,148 @@
 #!/usr/bin/env bash
-# Times the optimised checker at full capacity (n = 5004) on trees of every
-# shape, side by side with the reading floor: a program that reads the same
-# input the same way and exits. Prints one table.
+# Scaling benchmark: times the optimised checker on trees of every shape at
+# several sizes, side by side with the reading floor (the checker stopped
+# right after reading, the cost no checker can beat), in rounds that alternate
+# which program goes first. Records peak memory, and times the literal
+# quadratic search on the same inputs where one run takes at most about
+# QUAD_LIMIT seconds. Prints a table; writes the same figures as CSV and a
+# log-log plot of time against n into the output folder.
 #
-#   bash bench/run.sh            # defaults: 3 rounds of 10 runs per program
-#   ROUNDS=5 RUNS=20 bash bench/run.sh
+#   bash bench/run.sh                    # n = 1000, 5004, 10^4, 10^5, 10^6
+#   BENCH_1E7=1 bash bench/run.sh        # also n = 10^7
+#   SIZES="1000 10000" SHAPES="star path" bash bench/run.sh
+#
+# Runs per point, each program: 3 rounds x 10 runs (2 warm-ups per round) up
+# to n = 10^4, 3 x 5 (1 warm-up) up to 10^5, 3 x 3 (1 warm-up) up to 10^6,
+# 1 x 3 (1 warm-up) beyond. Every run of either program is
+# sh -c 'ulimit -s 2048; exec PROGRAM < INPUT', under a 2 MiB stack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-ROUNDS=${ROUNDS:-3}
-RUNS=${RUNS:-10}
-N=${N:-5004}
-OUT=bench/out
-SHAPES="star path path-random random broom spider caterpillar binary"
+SIZES=${SIZES:-"1000 5004 10000 100000 1000000"}
+if [ "${BENCH_1E7:-0}" = 1 ]; then SIZES="$SIZES 10000000"; fi
+SHAPES=${SHAPES:-"star path path-random path-deepest-find random broom spider spider-equal caterpillar binary star-of-stars"}
+QUAD_LIMIT=${QUAD_LIMIT:-10}
+OUT=${OUT:-bench/out}
 
 # Tools: hyperfine times whole commands, GNU time reads peak memory, python3
-# summarises hyperfine's JSON.
+# summarises, gnuplot draws.
 missing=()
 command -v hyperfine >/dev/null || missing+=(hyperfine)
 [ -x /usr/bin/time ] || missing+=(time)
 command -v python3 >/dev/null || missing+=(python3)
+command -v gnuplot >/dev/null || missing+=(gnuplot-nox)
+command -v timeout >/dev/null || missing+=(coreutils)
 if ((${#missing[@]})); then
   if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
     echo "bench: installing ${missing[*]}" >&2
     apt-get update >/dev/null
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
   else
-    echo "bench: needs ${missing[*]} (Debian packages: ${missing[*]}); install them and run again" >&2
+    echo "bench: needs the Debian packages ${missing[*]}; install them and run again" >&2
     exit 1
   fi
 fi
 
+echo "bench: building" >&2
 cmake -S . -B "$OUT/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$OUT/build" -j2 --target checker read_floor gen_tree >/dev/null
+cmake --build "$OUT/build" -j2 --target checker read_floor gen_tree quadratic >/dev/null
 BIN="$OUT/build"
+DATA="$OUT/data"
+rm -rf "$DATA" "$OUT/inputs"
+mkdir -p "$DATA" "$OUT/inputs"
+: >"$OUT/hyperfine.log"
 
-mkdir -p "$OUT/inputs" "$OUT/json"
-rm -f "$OUT"/json/* "$OUT/hyperfine.log"
-for shape in $SHAPES; do
-  "$BIN/bench/gen_tree" "$shape" "$N" 1 >"$OUT/inputs/$shape.txt"
+# plan N: rounds, runs per round, warm-ups per round.
+plan() {
+  if (($1 <= 10000)); then
+    echo "3 10 2"
+  elif (($1 <= 100000)); then
+    echo "3 5 1"
+  elif (($1 <= 1000000)); then
+    echo "3 3 1"
+  else
+    echo "1 3 1"
+  fi
+}
+
+# Seconds since some fixed point, with fractions.
+now() { date +%s.%N; }
+
+read -r -a sizes <<<"$SIZES"
+read -r -a shapes <<<"$SHAPES"
+total=$((${#sizes[@]} * ${#shapes[@]}))
+point=0
+declare -A quadN quadSeconds quadOver
+for n in "${sizes[@]}"; do
+  for shape in "${shapes[@]}"; do
+    point=$((point + 1))
+    echo "bench: [$point/$total] $shape n=$n ($((total - point)) points left after it)" >&2
+    tag="$shape.$n"
+    input="$OUT/inputs/$tag.txt"
+    "$BIN/bench/gen_tree" "$shape" "$n" 1 >"$input"
+    read -r rounds runs warmup <<<"$(plan "$n")"
+    echo "$rounds x $runs" >"$DATA/$tag.plan"
+    for round in $(seq "$rounds"); do
+      cmds=("sh -c 'ulimit -s 2048; exec $BIN/checker < $input'"
+        "sh -c 'ulimit -s 2048; exec $BIN/bench/read_floor < $input'")
+      if ((round % 2 == 0)); then cmds=("${cmds[1]}" "${cmds[0]}"); fi
+      hyperfine -N --warmup "$warmup" --runs "$runs" --style none \
+        --export-json "$DATA/$tag.$round.json" "${cmds[@]}" >>"$OUT/hyperfine.log" 2>&1
+    done
+    # Peak memory: the largest of three runs, whose report gives the depths.
+    peak=0
+    for _ in 1 2 3; do
+      kb=$({ /usr/bin/time -f '%M' sh -c "ulimit -s 2048; exec $BIN/checker" <"$input" \
+        >"$DATA/$tag.report"; } 2>&1 | tail -n 1)
+      ((kb > peak)) && peak=$kb
+    done
+    echo "$peak" >"$DATA/$tag.peak"
+
+    # The quadratic search, unless the last size of this shape says it would
+    # take too long: its time grows about as n^2.
+    note=""
+    if [ -n "${quadOver[$shape]:-}" ]; then
+      note="skipped: over $((2 * QUAD_LIMIT)) s at n=${quadOver[$shape]}"
+    elif [ -n "${quadN[$shape]:-}" ]; then
+      expect=$(python3 -c "print(${quadSeconds[$shape]} * ($n / ${quadN[$shape]}) ** 2)")
+      if python3 -c "import sys; sys.exit(0 if $expect > $QUAD_LIMIT else 1)"; then
+        note=$(python3 -c "print(f'skipped: about {$expect:.3g} s expected')")
+      fi
+    fi
+    if [ -z "$note" ]; then
+      start=$(now)
+      if timeout $((2 * QUAD_LIMIT)) "$BIN/bench/quadratic" <"$input" >"$DATA/$tag.quadratic"; then
+        seconds=$(python3 -c "print($(now) - $start)")
+        if ! cmp -s "$DATA/$tag.report" "$DATA/$tag.quadratic"; then
+          echo "bench: the quadratic search disagrees with the checker on $tag" >&2
+          exit 1
+        fi
+        # Quick ones are timed again, three times, for a median.
+        if python3 -c "import sys; sys.exit(0 if $seconds < 1 else 1)"; then
+          hyperfine -N --warmup 1 --runs 3 --style none --export-json "$DATA/$tag.quad.json" \
+            "sh -c 'ulimit -s 2048; exec $BIN/bench/quadratic < $input'" >>"$OUT/hyperfine.log" 2>&1
+        else
+          echo "$seconds" >"$DATA/$tag.quadtime"
+        fi
+        quadN[$shape]=$n
+        quadSeconds[$shape]=$seconds
+      else
+        quadOver[$shape]=$n
+        note="skipped: over $((2 * QUAD_LIMIT)) s"
+      fi
+    fi
+    echo "$note" >"$DATA/$tag.quadnote"
+    rm -f "$input"
+  done
 done
 
-for shape in $SHAPES; do
-  input="$OUT/inputs/$shape.txt"
-  echo "bench: $shape" >&2
-  for round in $(seq "$ROUNDS"); do
-    # Alternate which program goes first from round to round.
-    # No intermediate shell to subtract: each run is one sh that execs the
-    # program on the input, the same fixed cost for both.
-    cmds=("sh -c 'exec $BIN/checker < $input'" "sh -c 'exec $BIN/bench/read_floor < $input'")
-    if ((round % 2 == 0)); then cmds=("${cmds[1]}" "${cmds[0]}"); fi
-    hyperfine -N --warmup 2 --runs "$RUNS" --style none \
-      --export-json "$OUT/json/$shape.$round.json" "${cmds[@]}" >>"$OUT/hyperfine.log" 2>&1
-  done
-  # Peak memory over three runs; their report gives the depths for the table.
-  peak=0
-  for _ in 1 2 3; do
-    kb=$( { /usr/bin/time -f '%M' "$BIN/checker" <"$input" >"$OUT/json/$shape.report"; } 2>&1 | tail -n 1)
-    ((kb > peak)) && peak=$kb
-  done
-  echo "$peak" >"$OUT/json/$shape.peak"
-  grep -oE '[0-9]+' "$OUT/json/$shape.report" | tr '\n' ' ' >"$OUT/json/$shape.depths"
-done
-
-echo "n = $N, $ROUNDS rounds x $RUNS runs of each program after 2 warm-up runs," \
-  "$(hyperfine --version), $(nproc) cores, $(date -u +%Y-%m-%d)"
+cores=$(nproc)
+day=$(date -u +%Y-%m-%d)
+echo "sizes $SIZES; runs per program and point as planned below; $(hyperfine --version)," \
+  "$cores cores, $day"
 echo
-python3 - "$OUT/json" $SHAPES <<'PY'
-import json, statistics, sys, glob, os
-folder, shapes = sys.argv[1], sys.argv[2:]
-print("| shape | checker median ms (min-max) | floor median ms (min-max) | checker / floor | peak RSS MiB | your / std |")
-print("|---|---|---|---|---|---|")
-for shape in shapes:
-    times = {"checker": [], "floor": []}
-    for path in sorted(glob.glob(os.path.join(folder, shape + ".*.json"))):
-        for result in json.load(open(path))["results"]:
-            key = "floor" if "read_floor" in result["command"] else "checker"
-            times[key].extend(t * 1000 for t in result["times"])
-    c, f = times["checker"], times["floor"]
-    cm, fm = statistics.median(c), statistics.median(f)
-    peak = int(open(os.path.join(folder, shape + ".peak")).read()) / 1024
-    your, std = open(os.path.join(folder, shape + ".depths")).read().split()
-    ratio = f"{cm / fm:.1f}" if fm > 0 else "n/a"
-    print(f"| {shape} | {cm:.1f} ({min(c):.1f}-{max(c):.1f}) | {fm:.1f} ({min(f):.1f}-{max(f):.1f}) "
-          f"| {ratio} | {peak:.1f} | {your} / {std} |")
-PY
+python3 bench/summarise.py "$DATA" "$OUT" "$SIZES" "$SHAPES"
+gnuplot -e "datadir='$OUT/plot'; outfile='$OUT/scaling.png'; shapes='$SHAPES';" \
+  -e "subtitle='$day, $cores cores'" bench/plot.gp
+echo
+echo "CSV: $OUT/scaling.csv; plot: $OUT/scaling.png" >&2
