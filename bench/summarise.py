@@ -57,7 +57,8 @@ def main():
                 "checker_min_ms": min(checker),
                 "checker_max_ms": max(checker),
                 "floor_median_ms": statistics.median(floor),
-                "peak_rss_mib": int(read(tag + ".peak", "0")) / 1024,
+                "peak_rss_mib": int(read(tag + ".peak.checker", "0")) / 1024,
+                "floor_peak_rss_mib": int(read(tag + ".peak.read_floor", "0")) / 1024,
                 "your": depths[5] if len(depths) > 11 else "",
                 "std": depths[11] if len(depths) > 11 else "",
                 "quadratic_median_ms": quad_ms,
@@ -65,7 +66,7 @@ def main():
             })
 
     print("| shape | n | runs | checker median ms (min-max) | floor median ms | checker / floor "
-          "| peak RSS MiB | your / std | quadratic search median ms |")
+          "| peak RSS MiB (floor) | your / std | quadratic search median ms |")
     print("|---|---|---|---|---|---|---|---|---|")
     for r in rows:
         quad = (f"{r['quadratic_median_ms']:.1f}" if r["quadratic_median_ms"] is not None
@@ -73,21 +74,23 @@ def main():
         ratio = r["checker_median_ms"] / r["floor_median_ms"]
         print(f"| {r['shape']} | {r['n']} | {r['runs']} | {r['checker_median_ms']:.1f} "
               f"({r['checker_min_ms']:.1f}-{r['checker_max_ms']:.1f}) "
-              f"| {r['floor_median_ms']:.1f} | {ratio:.1f} | {r['peak_rss_mib']:.1f} "
+              f"| {r['floor_median_ms']:.1f} | {ratio:.1f} "
+              f"| {r['peak_rss_mib']:.1f} ({r['floor_peak_rss_mib']:.1f}) "
               f"| {r['your']} / {r['std']} | {quad} |")
 
     with open(os.path.join(out, "scaling.csv"), "w", newline="") as f:
         writer = csv.writer(f)
         writer.writerow(["shape", "n", "runs", "checker_median_ms", "checker_min_ms",
                          "checker_max_ms", "floor_median_ms", "checker_over_floor",
-                         "peak_rss_mib", "your_depth", "std_depth", "quadratic_median_ms",
+                         "peak_rss_mib", "floor_peak_rss_mib", "your_depth", "std_depth", "quadratic_median_ms",
                          "quadratic_note"])
         for r in rows:
             writer.writerow([r["shape"], r["n"], r["runs"], f"{r['checker_median_ms']:.2f}",
                              f"{r['checker_min_ms']:.2f}", f"{r['checker_max_ms']:.2f}",
                              f"{r['floor_median_ms']:.2f}",
                              f"{r['checker_median_ms'] / r['floor_median_ms']:.2f}",
-                             f"{r['peak_rss_mib']:.1f}", r["your"], r["std"],
+                             f"{r['peak_rss_mib']:.1f}", f"{r['floor_peak_rss_mib']:.1f}",
+                             r["your"], r["std"],
                              "" if r["quadratic_median_ms"] is None
                              else f"{r['quadratic_median_ms']:.2f}",
                              r["quadratic_note"]])

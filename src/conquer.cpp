@@ -104,22 +104,20 @@ void renumber() {
   adj.resize(gList.size());
   par.assign(count + 1, 0);
   {
-    // By new number: the input number of the vertex and of its parent.
+    // label[v]: the input number of the vertex numbered v.
     BigVector<int> label(count + 1, 0);
-    BigVector<int> parentLabel(count + 1, 0);
     label[1] = 1;
     int next = 2;
     std::uint32_t to = 0;
     for (std::size_t v = 1; v <= count; ++v) {
       int u = label[v];
-      int from = parentLabel[v];
+      int from = label[par[v]];  // label[0] is 0, no vertex
       for (std::uint32_t k = gStart[u]; k < gStart[u + 1]; ++k) {
         int w = gList[k];
         if (w == from) {
           adj[to++] = par[v];
         } else {
           label[next] = w;
-          parentLabel[next] = u;
           par[next] = static_cast<int>(v);
           adj[to++] = next++;
         }
