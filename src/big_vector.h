@@ -1,9 +1,11 @@
-// Vectors for the arrays that grow with the tree. On this kind of machine a
-// first touch of a 4 KiB page costs microseconds, and a tree of a million
-// vertices touches tens of MiB: large arrays are mapped on their own, aligned
-// to 2 MiB, and the kernel is asked to back them with 2 MiB pages. Small
-// arrays come from malloc as usual. Where the kernel declines, the mapping
-// simply keeps 4 KiB pages.
+// Vectors for the arrays that grow with the tree. On the virtual machines
+// this was measured on, a first touch of a 4 KiB page costs microseconds, and
+// a tree of a million vertices touches tens of MiB: arrays from 256 KiB on
+// are mapped on their own, aligned to 2 MiB, and the kernel is asked to back
+// them with 2 MiB pages. That trades resident memory (each such array takes
+// whole 2 MiB pages) for a third to a half of the run time from 10^5
+// vertices on. Smaller arrays come from malloc as usual. Where the kernel
+// declines, a mapping simply keeps 4 KiB pages.
 #pragma once
 
 #include <sys/mman.h>
@@ -18,7 +20,7 @@ namespace bigmem {
 
 constexpr std::size_t kPage = std::size_t{1} << 21;
 // From this size on an array gets a mapping of its own.
-constexpr std::size_t kMapFrom = kPage;
+constexpr std::size_t kMapFrom = std::size_t{1} << 18;
 
 inline std::size_t mappedLength(std::size_t bytes) {
   return (bytes + kPage - 1) / kPage * kPage;
