@@ -15,7 +15,7 @@ set key outside right top spacing 1.1
 set xrange [500:*]
 set style line 100 lc rgb "black" lw 3
 # One colour and point type per shape.
-colours = "#e6194b #3cb44b #4363d8 #f58231 #911eb4 #42d4f4 #f032e6 #9a6324 #808000 #469990 #aaaa00 #000075"
+colours = "#e6194b #3cb44b #4363d8 #f58231 #911eb4 #42d4f4 #f032e6 #9a6324 #808000 #469990 #000075 #aaffc3"
 plot datadir."/floor.dat" using 1:2 with lines ls 100 title "reading floor", \
      NaN with lines lc rgb "black" lw 2 dt 1 title "solid: checker", \
      NaN with lines lc rgb "black" lw 1.5 dt 2 title "dashed: quadratic search", \

@@ -92,7 +92,7 @@ struct Part {
   int level;
   std::uint32_t stamp;
 };
-std::vector<Part> todo;
+BigVector<Part> todo;
 
 // Numbers the vertices in breadth-first order from vertex 1 and copies the
 // adjacency lists in that numbering, in one pass: a vertex's list is written
@@ -107,7 +107,7 @@ void renumber() {
     // label[v]: the input number of the vertex numbered v.
     BigVector<int> label(count + 1, 0);
     label[1] = 1;
-    int next = 2;
+    std::size_t next = 2;
     std::uint32_t to = 0;
     for (std::size_t v = 1; v <= count; ++v) {
       int u = label[v];
@@ -119,7 +119,7 @@ void renumber() {
         } else {
           label[next] = w;
           par[next] = static_cast<int>(v);
-          adj[to++] = next++;
+          adj[to++] = static_cast<int>(next++);
         }
       }
       adjStart[v + 1] = to;

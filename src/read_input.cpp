@@ -179,17 +179,18 @@ void readTree() {
   if (n <= 1) return;
   // The edge arrays grow with the edges actually read, never with the count
   // alone: a huge count with few edges fails at its first missing edge.
-  X.assign(1, 0);
-  Y.assign(1, 0);
-  for (int i = 1; i < n; ++i) {
-    int a = readVertex(i, "first");
-    int b = readVertex(i, "second");
-    try {
+  int i = 1;
+  try {
+    X.assign(1, 0);
+    Y.assign(1, 0);
+    for (; i < n; ++i) {
+      int a = readVertex(i, "first");
+      int b = readVertex(i, "second");
       X.push_back(a);
       Y.push_back(b);
-    } catch (const std::bad_alloc&) {
-      std::snprintf(message, sizeof message, "storing edge %d of %d", i, n - 1);
-      failOutOfMemory(message);
     }
+  } catch (const std::bad_alloc&) {
+    std::snprintf(message, sizeof message, "storing edge %d of %d", i, n - 1);
+    failOutOfMemory(message);
   }
 }
