@@ -15,19 +15,6 @@
 
 #include "model.h"
 
-namespace {
-
-// Edges 2..n-1 chain the sets 2 -> 3 -> ... -> n, root n; edge 1 then finds
-// the root from vertex 2, n - 2 links deep.
-Tree pathDeepestFind(int n) {
-  Tree tree{n, {{2, 1}}};
-  for (int v = n - 1; v >= 2; --v)
-    tree.edges.emplace_back(v, v + 1);
-  return tree;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: gen_tree SHAPE N [SEED]\n");

@@ -35,15 +35,6 @@ int ceilLog2(int n) {
   return bits;
 }
 
-Tree pathDeepestFind(int n) {
-  // Edges 2..n-1 chain the sets 2 -> 3 -> ... -> n, root n; edge 1 then
-  // finds the root from vertex 2, n - 2 links deep.
-  Tree tree{n, {{2, 1}}};
-  for (int v = n - 1; v >= 2; --v)
-    tree.edges.emplace_back(v, v + 1);
-  return tree;
-}
-
 class Large : public ::testing::TestWithParam<int> {};
 
 TEST_P(Large, StarsFromTheCentreAndFromALeaf) {

@@ -110,6 +110,13 @@ Tree makeShape(Shape shape, int n, std::mt19937& rng, bool randomCounts) {
   return tree;
 }
 
+Tree pathDeepestFind(int n) {
+  Tree tree{n, {{2, 1}}};
+  for (int v = n - 1; v >= 2; --v)
+    tree.edges.emplace_back(v, v + 1);
+  return tree;
+}
+
 Tree scramble(const Tree& tree, std::mt19937& rng) {
   std::vector<int> label(tree.n + 1);
   std::iota(label.begin(), label.end(), 0);

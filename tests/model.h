@@ -34,6 +34,10 @@ const char* shapeName(Shape shape);
 // The shapes with equal parts take their part count from sqrt(n) when
 // `randomCounts` is false, and pick it at random otherwise.
 Tree makeShape(Shape shape, int n, std::mt19937& rng, bool randomCounts = true);
+// The path 1..n listed so that the given-order check's find walks n - 2
+// links: edges 2..n-1 chain the sets 2 -> 3 -> ... -> n, root n, and edge 1
+// then finds that root from vertex 2. Needs n >= 2.
+Tree pathDeepestFind(int n);
 // The same tree with random labels, edge order and orientation of each edge.
 Tree scramble(const Tree& tree, std::mt19937& rng);
 
