@@ -7,6 +7,11 @@
 
 namespace conquer {
 
+// The first cut edge of the latest part getroot looked at: its endpoint on
+// the start's side, and the other one.
+extern int Ea;
+extern int Eb;
+
 // The vertex where the part with the given root, start vertex s and tot
 // vertices is cut: a centroid. Lists the centroid's components in the order
 // they are cut, and sets Ea and Eb to the part's first cut edge (Ea on the
