@@ -37,6 +37,11 @@ void solve() {
   // Merging from the last edge to the first rebuilds the cutting recursion
   // from its leaves: edge i joins exactly the two halves its cut leaves.
   for (int i = n - 1; i >= 1; --i) {
+    // The endpoints lie anywhere in the sets: fetch a few edges ahead.
+    if (i > 8) {
+      __builtin_prefetch(&fa[X[i - 8]]);
+      __builtin_prefetch(&fa[Y[i - 8]]);
+    }
     int x = getfa(X[i]);
     int y = getfa(Y[i]);
     if (x == y) {

@@ -110,6 +110,10 @@ void renumber() {
     std::size_t next = 2;
     std::uint32_t to = 0;
     for (std::size_t v = 1; v <= count; ++v) {
+      // Where the queue runs ahead (bushy trees), fetch the lists of the
+      // vertices a few places on: in input numbers they lie anywhere.
+      if (v + 16 < next) __builtin_prefetch(&gStart[label[v + 16]]);
+      if (v + 8 < next) __builtin_prefetch(&gList[gStart[label[v + 8]]]);
       int u = label[v];
       int from = label[par[v]];  // label[0] is 0, no vertex
       for (std::uint32_t k = gStart[u]; k < gStart[u + 1]; ++k) {
