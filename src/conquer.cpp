@@ -189,7 +189,8 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
     int w = adj[k];
     int size;
     if (w == par[c]) {
-      if (w != up || cut[c]) continue;
+      // Outside the part at its root; otherwise the edge up is in the part.
+      if (w != up) continue;
       size = tot - sz[c];
     } else {
       if (cut[w]) continue;
