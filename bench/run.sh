@@ -89,18 +89,17 @@ for n in "${sizes[@]}"; do
       hyperfine -N --warmup "$warmup" --runs "$runs" --style none \
         --export-json "$DATA/$tag.$round.json" "${cmds[@]}" >>"$OUT/hyperfine.log" 2>&1
     done
-    # Peak memory of each program: the largest of three runs. The checker's
-    # report gives the depths.
-    for program in checker bench/read_floor; do
+    # Peak memory of each program: the largest of three runs. The checker,
+    # measured last, leaves its report behind: it gives the depths.
+    for program in bench/read_floor checker; do
       peak=0
       for _ in 1 2 3; do
         kb=$({ /usr/bin/time -f '%M' sh -c "ulimit -s 2048; exec $BIN/$program" <"$input" \
-          >"$DATA/$tag.report.$(basename "$program")"; } 2>&1 | tail -n 1)
+          >"$DATA/$tag.report"; } 2>&1 | tail -n 1)
         ((kb > peak)) && peak=$kb
       done
       echo "$peak" >"$DATA/$tag.peak.$(basename "$program")"
     done
-    mv "$DATA/$tag.report.checker" "$DATA/$tag.report"
 
     # The quadratic search, unless the last size of this shape says it would
     # take too long: its time grows about as n^2.
