@@ -3,13 +3,21 @@
 // the given order and of the balanced-edge reference strategy.
 #include "checker.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
+#include "bfs_tree.h"
 #include "chk_input.h"
 #include "conquer.h"
+#include "cuts.h"
+#include "explain.h"
+#include "optimum.h"
+#include "options.h"
+#include "output.h"
 #include "read_input.h"
 
 int n;
@@ -41,34 +49,111 @@ void buildAdjacency() {
   gStart[0] = 0;
 }
 
-int main() {
-  readTree();
+namespace {
+
+// Opens the input named on the command line; the name, made safe to show,
+// goes to shownName for messages.
+int openInput(const char* file, char* shownName, unsigned size) {
+  if (file == nullptr || std::strcmp(file, "-") == 0) {
+    std::snprintf(shownName, size, "standard input");
+    return 0;
+  }
+  showSafely(file, shownName, size);
+  int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    std::fprintf(stderr, "error: cannot read %s (%s)\n", shownName, std::strerror(errno));
+    std::fflush(stderr);
+    std::exit(EXIT_IO_ERROR);
+  }
+  return fd;
+}
+
+void writeReport(const Options& options, int leastDep) {
+  out::text("Recursion depth of your solution: ");
+  out::number(inputDep);
+  out::text("\nRecursion depth of std solution: ");
+  out::number(stdDep);
+  if (options.optimal) {
+    out::text("\nMinimum recursion depth of any solution: ");
+    out::number(leastDep);
+  }
+  if (options.explain) out::text("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options = parseOptions(argc, argv);
+  char shownName[400];
+  int fd = openInput(options.file, shownName, sizeof shownName);
+  readTree(fd, shownName);
 #ifdef CHECKER_READ_ONLY
   return 0;  // the benchmark's reading floor: the cost of reading alone
 #endif
+  // What the options ask for beyond the two depths.
+  bool stdLevels = options.explain || options.order == Solution::kStd ||
+                   options.dot == Solution::kStd;
+  bool ranking = options.order == Solution::kOptimal || options.dot == Solution::kOptimal;
+  bool least = options.optimal || ranking;
+  bool keepEdges = options.explain || options.order != Solution::kNone ||
+                   options.dot != Solution::kNone;
+  int leastDep = 0;
+  cuts::Recursion yours;
+  cuts::Recursion reference;
+  BigVector<int> order;
   try {
     chkInput::solve();
     if (n > 1) {
       buildAdjacency();
-      // The edges live on in the lists; their memory goes to what follows.
-      BigVector<int>().swap(X);
-      BigVector<int>().swap(Y);
+      // The edges live on in the lists; their memory goes to what follows,
+      // unless they are written out again.
+      if (!keepEdges) {
+        BigVector<int>().swap(X);
+        BigVector<int>().swap(Y);
+      }
+      bfs::number(stdLevels || ranking);
     }
-    conquer::solve();
+    BigVector<int> byLowerEnd;
+    conquer::solve(stdLevels && n > 1 ? &byLowerEnd : nullptr);
+    if (n > 1 && (stdLevels || least)) {
+      conquer::release();
+      bfs::releaseLists();
+      if (stdLevels) {
+        BigVector<int> level = bfs::byInputEdge(byLowerEnd);
+        BigVector<int>().swap(byLowerEnd);
+        order = cuts::orderByLevel(level);
+      }
+    }
+    if (least) {
+      leastDep = optimum::solve(ranking && n > 1 ? &byLowerEnd : nullptr);
+      if (ranking && n > 1) {
+        // Decreasing rank: the ranks turned round into levels.
+        for (int& rank : byLowerEnd)
+          rank = leastDep + 1 - rank;
+        order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
+      }
+    }
+    if (n > 1) {
+      bfs::releaseLabels();
+      if (options.explain) {
+        yours = cuts::ofOrder({}, true, false);
+        reference = cuts::ofOrder(order, true, false);
+      }
+    }
   } catch (const std::bad_alloc&) {
     char where[64];
     std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);
     failOutOfMemory(where);
   }
-  errno = 0;
-  int written =
-      std::printf("Recursion depth of your solution: %d\nRecursion depth of std solution: %d",
-                  inputDep, stdDep);
-  if (written < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    int err = errno;
-    std::fprintf(stderr, "error: cannot write the report (%s)\n",
-                 err != 0 ? std::strerror(err) : "write failed");
-    return EXIT_IO_ERROR;
+  if (options.order != Solution::kNone) {
+    writeOrder(order);
+  } else {
+    writeReport(options, leastDep);
+    if (options.explain) {
+      writeChain("your", yours);
+      writeChain("std", reference);
+    }
   }
+  out::finish();
   return 0;
 }

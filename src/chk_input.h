@@ -1,12 +1,55 @@
 // Given-order check: rejects an edge list with a cycle and measures the
 // recursion depth of cutting the edges in their input order.
+//
+// The depth of an order comes from disjoint sets merged from its last edge to
+// its first: that rebuilds the cutting recursion from its leaves, as edge e,
+// when merged, joins exactly the two halves its cut leaves (each holds the
+// vertices reachable from one endpoint over the edges after e in the order).
 #pragma once
 
+#include <algorithm>
+
+#include "big_vector.h"
+#include "checker.h"
+
 namespace chkInput {
+
+// Disjoint-set forest over the vertices; dep[r] is the depth of the order
+// restricted to root r's set and the edges merged so far.
+extern BigVector<int> fa;
+extern BigVector<int> dep;
 
 // Root of x's disjoint set, with full path compression (two passes, no
 // recursion).
 int getfa(int x);
+
+// Every vertex alone, at depth 0; and the memory back afterwards.
+void resetSets();
+void releaseSets();
+
+// Merges the edges edgeAt(last), edgeAt(last - 1), ..., edgeAt(1) (input
+// positions into X and Y). Before edge e joins the roots x (of X[e]'s set) and
+// y (of Y[e]'s set), calls onMerge(e, x, y); y stays the root. Returns 0, or
+// the first position, counting down, whose edge closes a cycle.
+template <class EdgeAt, class OnMerge>
+int mergeDown(int last, EdgeAt edgeAt, OnMerge onMerge) {
+  for (int k = last; k >= 1; --k) {
+    // The endpoints lie anywhere in the sets: fetch a few edges ahead.
+    if (k > 8) {
+      int ahead = edgeAt(k - 8);
+      __builtin_prefetch(&fa[X[ahead]]);
+      __builtin_prefetch(&fa[Y[ahead]]);
+    }
+    int e = edgeAt(k);
+    int x = getfa(X[e]);
+    int y = getfa(Y[e]);
+    if (x == y) return k;
+    onMerge(e, x, y);
+    dep[y] = std::max(dep[x], dep[y]) + 1;
+    fa[x] = y;
+  }
+  return 0;
+}
 
 // Sets inputDep, or writes "not a tree" and ends the process with status 1.
 void solve();

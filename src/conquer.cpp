@@ -46,6 +46,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "bfs_tree.h"
 #include "big_vector.h"
 #include "checker.h"
 
@@ -53,14 +54,11 @@ namespace conquer {
 
 namespace {
 
-// The tree in breadth-first numbers: v's neighbours are adj[adjStart[v]] up
-// to adj[adjStart[v + 1]], in the input's order.
-BigVector<std::uint32_t> adjStart;
-BigVector<int> adj;
-// par[v]: v's parent when the tree is rooted at vertex 1 (0 for vertex 1).
-// Every part is a connected piece of that rooted tree, and keeps that
-// orientation: a part's root is its vertex nearest to vertex 1.
-BigVector<int> par;
+using bfs::adj;
+using bfs::adjStart;
+using bfs::par;
+// Every part is a connected piece of the tree rooted at vertex 1, and keeps
+// that orientation: a part's root is its vertex nearest to vertex 1.
 // cut[v]: the edge between v and par[v] is cut.
 BigVector<char> cut;
 // sz[v]: the number of vertices of v's part in v's subtree. Kept up to date
@@ -94,47 +92,14 @@ struct Part {
 };
 BigVector<Part> todo;
 
-// Numbers the vertices in breadth-first order from vertex 1 and copies the
-// adjacency lists in that numbering, in one pass: a vertex's list is written
-// when it is reached, and its unnumbered neighbours take the next numbers in
-// list order. Then sizes the whole tree rooted at vertex 1.
-void renumber() {
-  const std::size_t count = static_cast<std::size_t>(n);
-  adjStart.assign(count + 2, 0);
-  adj.resize(gList.size());
-  par.assign(count + 1, 0);
-  {
-    // label[v]: the input number of the vertex numbered v.
-    BigVector<int> label(count + 1, 0);
-    label[1] = 1;
-    std::size_t next = 2;
-    std::uint32_t to = 0;
-    for (std::size_t v = 1; v <= count; ++v) {
-      // Where the queue runs ahead (bushy trees), fetch the lists of the
-      // vertices a few places on: in input numbers they lie anywhere.
-      if (v + 16 < next) __builtin_prefetch(&gStart[label[v + 16]]);
-      if (v + 8 < next) __builtin_prefetch(&gList[gStart[label[v + 8]]]);
-      int u = label[v];
-      int from = label[par[v]];  // label[0] is 0, no vertex
-      for (std::uint32_t k = gStart[u]; k < gStart[u + 1]; ++k) {
-        int w = gList[k];
-        if (w == from) {
-          adj[to++] = par[v];
-        } else {
-          label[next] = w;
-          par[next] = static_cast<int>(v);
-          adj[to++] = static_cast<int>(next++);
-        }
-      }
-      adjStart[v + 1] = to;
-    }
-  }
-  // Nothing reads the lists in input numbers after this.
-  BigVector<int>().swap(gList);
-  BigVector<std::uint32_t>().swap(gStart);
+// When asked for: the nesting level at which each edge is cut, by its lower
+// end.
+BigVector<int>* cutLevel = nullptr;
 
-  // Every vertex comes after its parent: one backward pass sizes all
-  // subtrees.
+// Sizes the whole tree rooted at vertex 1: every vertex comes after its
+// parent, so one backward pass does.
+void prepare() {
+  const std::size_t count = static_cast<std::size_t>(n);
   sz.assign(count + 1, 1);
   for (std::size_t v = count; v >= 2; --v)
     sz[par[v]] += sz[v];
@@ -233,11 +198,13 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
       if (w == up) {
         // The root's side: the part without c's subtree, started at up.
         cut[c] = 1;
+        if (cutLevel != nullptr) (*cutLevel)[c] = pieceLevel;
         upCut = true;
         if (size > 1) todo.push_back({root, up, size, pieceLevel, lowerPath(up, root, subtree)});
       } else {
         // A subtree below c, with its sizes as they are, started at w.
         cut[w] = 1;
+        if (cutLevel != nullptr) (*cutLevel)[w] = pieceLevel;
         cutBelow += size;
         if (size > 1) todo.push_back({w, w, size, pieceLevel, 0});
       }
@@ -257,15 +224,25 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
   }
 }
 
-void solve() {
+void solve(BigVector<int>* levels) {
   if (n <= 1) return;
-  renumber();
+  prepare();
+  cutLevel = levels;
+  if (levels != nullptr) levels->assign(static_cast<std::size_t>(n) + 1, 0);
   todo.push_back({1, 1, n, 0, 0});
   while (!todo.empty()) {
     Part part = todo.back();
     todo.pop_back();
     partation(part.root, part.start, part.size, part.level, part.stamp);
   }
+  cutLevel = nullptr;
+}
+
+void release() {
+  BigVector<int>().swap(sz);
+  BigVector<char>().swap(cut);
+  BigVector<std::uint32_t>().swap(mark);
+  BigVector<Part>().swap(todo);
 }
 
 }  // namespace conquer

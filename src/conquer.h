@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "big_vector.h"
+
 namespace conquer {
 
 // The first cut edge of the latest part getroot looked at: its endpoint on
@@ -23,7 +25,12 @@ int getroot(int root, int s, int tot, std::uint32_t stamp);
 // in stdDep; the pieces left to cut go on the to-do list.
 void partation(int root, int s, int tot, int level, std::uint32_t stamp);
 
-// Sets stdDep for the whole tree.
-void solve();
+// Sets stdDep for the whole tree, numbered by bfs::number. When levels is
+// given, also fills (*levels)[v] with the nesting level at which the edge
+// between v and its parent is cut (the first cut has level 1).
+void solve(BigVector<int>* levels = nullptr);
+
+// Releases the decomposition's own memory.
+void release();
 
 }  // namespace conquer

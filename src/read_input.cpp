@@ -12,15 +12,17 @@
 
 namespace {
 
-// Standard input is read in chunks as they arrive, and only as far as the
-// last edge: trailing text, or a writer that keeps the pipe open, is fine.
+// The input is read in chunks as they arrive, and only as far as the last
+// edge: trailing text, or a writer that keeps the pipe open, is fine.
 unsigned char buf[1 << 16];
 size_t pos = 0;
 size_t len = 0;
 bool atEnd = false;
+int inputFd = 0;
+const char* inputName = "standard input";
 
 [[noreturn]] void failRead(int err) {
-  std::fprintf(stderr, "error: cannot read standard input (%s)\n", std::strerror(err));
+  std::fprintf(stderr, "error: cannot read %s (%s)\n", inputName, std::strerror(err));
   std::fflush(stderr);
   std::exit(EXIT_IO_ERROR);
 }
@@ -30,7 +32,7 @@ int peekByte() {
   if (pos < len) return buf[pos];
   if (atEnd) return EOF;
   for (;;) {
-    ssize_t got = ::read(0, buf, sizeof buf);
+    ssize_t got = ::read(inputFd, buf, sizeof buf);
     if (got > 0) {
       pos = 0;
       len = static_cast<size_t>(got);
@@ -165,7 +167,9 @@ void failOutOfMemory(const char* where) {
   std::exit(EXIT_IO_ERROR);
 }
 
-void readTree() {
+void readTree(int fd, const char* name) {
+  inputFd = fd;
+  inputName = name;
   Number count = scanNumber();
   // A count that is not a number leaves n at 0: no edge is read.
   if (count.kind != Number::kValue) return;

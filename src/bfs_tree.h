@@ -1,0 +1,34 @@
+// The tree rooted at vertex 1, its vertices renumbered in breadth-first
+// order: a parent has a smaller number than its children, the children of a
+// vertex have consecutive numbers, and the edge between v (v >= 2) and par[v]
+// is named by v, its lower end. The reference decomposition and the least
+// depth both work in these numbers.
+#pragma once
+
+#include <cstdint>
+
+#include "big_vector.h"
+
+namespace bfs {
+
+// v's neighbours are adj[adjStart[v]] up to adj[adjStart[v + 1]], in the
+// input's order of the edges.
+extern BigVector<std::uint32_t> adjStart;
+extern BigVector<int> adj;
+// par[v]: v's parent (0 for vertex 1).
+extern BigVector<int> par;
+// label[v]: the input number of vertex v; kept only when asked for.
+extern BigVector<int> label;
+
+// Numbers the tree held in gStart/gList (n >= 2) and releases those lists.
+void number(bool keepLabels);
+
+// Releases the lists, keeping par and label; releases the labels.
+void releaseLists();
+void releaseLabels();
+
+// Values kept per edge in these numbers (by lower end) rearranged by input
+// position: out[i] for edge i of X and Y. Needs the labels and n >= 2.
+BigVector<int> byInputEdge(const BigVector<int>& byLowerEnd);
+
+}  // namespace bfs

@@ -1,0 +1,7 @@
+#include "optimum.h"
+
+namespace optimum {
+
+int solve(BigVector<int>*) { return 0; }
+
+}  // namespace optimum

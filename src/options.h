@@ -1,0 +1,23 @@
+// The command line: checker [OPTION]... [FILE]
+#pragma once
+
+// Which solution an option names.
+enum class Solution { kNone, kYour, kStd, kOptimal };
+
+struct Options {
+  bool explain = false;              // --explain: the deepest chain of cuts of each solution
+  bool optimal = false;              // --optimal: the least depth of any order
+  Solution order = Solution::kNone;  // --order=std|optimal: write that order as an input
+  Solution dot = Solution::kNone;    // --dot=your|std|optimal: draw that solution's cut levels
+  const char* file = nullptr;        // the input file; null or "-" for standard input
+};
+
+// Parses the arguments. --help and --version print their text and end the
+// process with status 0; a command line that cannot be used writes one
+// "usage error: ..." line to standard error and ends it with status 2.
+Options parseOptions(int argc, char** argv);
+
+// Writes `text` into out (size bytes, at least 8) the way a message may show
+// a piece of outside input: bytes other than printable ASCII as \xNN, a
+// backslash as \\, and cut with "..." when it is long.
+void showSafely(const char* text, char* out, unsigned size);

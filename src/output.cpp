@@ -1,0 +1,37 @@
+#include "output.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "read_input.h"
+
+namespace out {
+
+char buffer[1 << 16];
+std::size_t used = 0;
+
+void flushBuffer() {
+  std::size_t done = 0;
+  while (done < used) {
+    ssize_t wrote = ::write(1, buffer + done, used - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      int err = wrote < 0 ? errno : 0;
+      std::fprintf(stderr, "error: cannot write the report (%s)\n",
+                   err != 0 ? std::strerror(err) : "write failed");
+      std::fflush(stderr);
+      std::exit(EXIT_IO_ERROR);
+    }
+    done += static_cast<std::size_t>(wrote);
+  }
+  used = 0;
+}
+
+void finish() {
+  flushBuffer();
+}
+
+}  // namespace out
