@@ -98,8 +98,9 @@ int main(int argc, char** argv) {
   bool keepEdges = options.explain || options.order != Solution::kNone ||
                    options.dot != Solution::kNone;
   int leastDep = 0;
-  cuts::Recursion yours;
-  cuts::Recursion reference;
+  // The recursion whose chain is explained: first the given order's, then,
+  // in the same arrays, the one of `order`.
+  cuts::Recursion explained;
   BigVector<int> order;
   try {
     chkInput::solve();
@@ -133,26 +134,24 @@ int main(int argc, char** argv) {
         order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
       }
     }
-    if (n > 1) {
-      bfs::releaseLabels();
+    if (n > 1) bfs::releaseLabels();
+    if (options.order != Solution::kNone) {
+      writeOrder(order);
+    } else {
+      // Each chain is written as it is walked; the second recursion reuses
+      // the first one's memory.
+      if (options.explain && n > 1) explained.read({}, true, false);
+      writeReport(options, leastDep);
       if (options.explain) {
-        yours = cuts::ofOrder({}, true, false);
-        reference = cuts::ofOrder(order, true, false);
+        writeChain("your", explained);
+        if (n > 1) explained.read(order, true, false);
+        writeChain("std", explained);
       }
     }
   } catch (const std::bad_alloc&) {
     char where[64];
     std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);
     failOutOfMemory(where);
-  }
-  if (options.order != Solution::kNone) {
-    writeOrder(order);
-  } else {
-    writeReport(options, leastDep);
-    if (options.explain) {
-      writeChain("your", yours);
-      writeChain("std", reference);
-    }
   }
   out::finish();
   return 0;

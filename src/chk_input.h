@@ -23,7 +23,8 @@ extern BigVector<int> dep;
 // recursion).
 int getfa(int x);
 
-// Every vertex alone, at depth 0; and the memory back afterwards.
+// Every vertex alone, at depth 0 (reusing the arrays when they are there);
+// and the memory back afterwards.
 void resetSets();
 void releaseSets();
 

@@ -1,63 +1,48 @@
 #include "cuts.h"
 
-#include "checker.h"
 #include "chk_input.h"
 
 namespace cuts {
 
-Recursion ofOrder(const BigVector<int>& order, bool wantChain, bool wantLevels) {
+void Recursion::read(const BigVector<int>& order, bool wantChain, bool wantLevels) {
   const std::size_t count = static_cast<std::size_t>(n);
-  Recursion result;
   chkInput::resetSets();
-  // top[r]: the edge whose merge made root r's set, the first cut of that
-  // part (0 for a single vertex).
-  BigVector<int> top(count + 1, 0);
-  // Per edge, for the chain: the first cut of its deeper half, and the sizes
-  // of its halves.
-  BigVector<int> next;
-  BigVector<int> sizeFirst;
-  BigVector<int> sizeSecond;
+  top_.assign(count + 1, 0);
   if (wantChain) {
-    next.assign(count, 0);
-    sizeFirst.assign(count, 0);
-    sizeSecond.assign(count, 0);
+    size_.assign(count + 1, 1);
+    next_.resize(count);
+    sizeFirst_.resize(count);
   }
-  // Per edge, for the levels: first the edge that cuts its part's parent
-  // part, turned into levels afterwards.
-  if (wantLevels) result.level.assign(count, 0);
-  auto sizeOf = [&](int edge) { return edge == 0 ? 1 : sizeFirst[edge] + sizeSecond[edge]; };
+  // First the edge that cuts the parent part of each edge's part, turned
+  // into levels afterwards.
+  if (wantLevels) level.assign(count, 0);
   int root = 0;
   auto at = [&order](int k) { return order.empty() ? k : order[static_cast<std::size_t>(k) - 1]; };
   chkInput::mergeDown(n - 1, at, [&](int e, int x, int y) {
-    int topX = top[x];
-    int topY = top[y];
+    int topX = top_[x];
+    int topY = top_[y];
     if (wantChain) {
-      sizeFirst[e] = sizeOf(topX);
-      sizeSecond[e] = sizeOf(topY);
-      next[e] = chkInput::dep[x] >= chkInput::dep[y] ? topX : topY;
+      sizeFirst_[e] = size_[x];
+      size_[y] += size_[x];
+      next_[e] = chkInput::dep[x] >= chkInput::dep[y] ? topX : -topY;
     }
     if (wantLevels) {
-      result.level[topX] = e;  // index 0 takes the single vertices' writes
-      result.level[topY] = e;
+      level[topX] = e;  // index 0 takes the single vertices' writes
+      level[topY] = e;
     }
-    top[y] = e;
+    top_[y] = e;
     root = y;
   });
-  result.depth = chkInput::dep[root];
-  chkInput::releaseSets();
-  if (wantChain) {
-    for (int e = at(1); e != 0; e = next[e])
-      result.chain.push_back({e, sizeFirst[e], sizeSecond[e]});
-  }
+  depth_ = chkInput::dep[root];
+  first_ = wantChain ? at(1) : 0;
   if (wantLevels) {
     // A part's cut comes before the cuts inside it in the order.
-    result.level[0] = 0;
+    level[0] = 0;
     for (int k = 1; k < n; ++k) {
       int e = at(k);
-      result.level[e] = result.level[result.level[e]] + 1;
+      level[e] = level[level[e]] + 1;
     }
   }
-  return result;
 }
 
 BigVector<int> orderByLevel(const BigVector<int>& level) {

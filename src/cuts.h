@@ -4,34 +4,53 @@
 // by the given-order check's merge of disjoint sets.
 #pragma once
 
-#include <vector>
-
 #include "big_vector.h"
+#include "checker.h"
 
 namespace cuts {
 
-// One level of a chain: the edge cut (input position) and the sizes of the
-// halves of its first and its second vertex as given.
-struct Link {
-  int edge;
-  int sizeFirst;
-  int sizeSecond;
-};
+class Recursion {
+ public:
+  // Reads the recursion of cutting the tree (X, Y; no cycle; n >= 2) in
+  // `order`, which lists input positions, the first cut first; an empty
+  // order is the input order. Keeps what the chain needs, and fills level,
+  // only when asked for. The arrays are kept for the next order.
+  void read(const BigVector<int>& order, bool wantChain, bool wantLevels);
 
-struct Recursion {
-  int depth = 0;
-  // From the whole tree down: each part's cut, then on in the deeper half,
-  // on a tie in the half of the edge's first vertex. Its length is depth.
-  std::vector<Link> chain;
+  int depth() const { return depth_; }
+
+  // Calls link(edge, sizeFirst, sizeSecond) for each level of the deepest
+  // chain: from the whole tree down, each part's cut (input position) and
+  // the sizes of the halves of its first and its second vertex as given,
+  // then on in the deeper half, on a tie in the half of the first vertex.
+  template <class Link>
+  void forEachLink(Link link) const {
+    int part = n;
+    for (int e = first_; e != 0;) {
+      int inFirst = sizeFirst_[e];
+      link(e, inFirst, part - inFirst);
+      int next = next_[e];
+      part = next >= 0 ? inFirst : part - inFirst;
+      e = next >= 0 ? next : -next;
+    }
+  }
+
   // level[i]: the nesting level at which edge i is cut (1 for the first
   // cut); index 0 unused.
   BigVector<int> level;
-};
 
-// The recursion of cutting the tree (X, Y; no cycle; n >= 2) in `order`,
-// which lists input positions, the first cut first; an empty order is the
-// input order. Fills the chain and the levels only when asked for.
-Recursion ofOrder(const BigVector<int>& order, bool wantChain, bool wantLevels);
+ private:
+  int depth_ = 0;
+  int first_ = 0;
+  // top_[r]: the edge whose merge made root r's set, the first cut of that
+  // part (0 for a single vertex); size_[r]: the set's size.
+  BigVector<int> top_;
+  BigVector<int> size_;
+  // Per edge: the first cut of its deeper half, negated when that is the
+  // half of its second vertex; the size of the half of its first vertex.
+  BigVector<int> next_;
+  BigVector<int> sizeFirst_;
+};
 
 // The input positions ordered by level[i], smallest first, ties by position:
 // in every part of a recursion with these levels, its cut comes first.

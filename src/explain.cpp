@@ -10,20 +10,20 @@ void writeChain(const char* whose, const cuts::Recursion& recursion) {
   out::text(whose, std::strlen(whose));
   out::text(" solution:\n");
   int level = 0;
-  for (const cuts::Link& link : recursion.chain) {
+  recursion.forEachLink([&level](int edge, int sizeFirst, int sizeSecond) {
     out::number(++level);
     out::text(": edge ");
-    out::number(link.edge);
+    out::number(edge);
     out::text(" (");
-    out::number(X[link.edge]);
+    out::number(X[edge]);
     out::text(" ");
-    out::number(Y[link.edge]);
+    out::number(Y[edge]);
     out::text(") leaves ");
-    out::number(link.sizeFirst);
+    out::number(sizeFirst);
     out::text(" and ");
-    out::number(link.sizeSecond);
+    out::number(sizeSecond);
     out::text(" vertices\n");
-  }
+  });
 }
 
 void writeOrder(const BigVector<int>& order) {

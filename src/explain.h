@@ -4,8 +4,8 @@
 #include "big_vector.h"
 #include "cuts.h"
 
-// "Deepest cuts of <whose> solution:" and one line per level of the chain:
-// "k: edge i (a b) leaves s and t vertices".
+// "Deepest cuts of <whose> solution:" and one line per level of the deepest
+// chain: "k: edge i (a b) leaves s and t vertices".
 void writeChain(const char* whose, const cuts::Recursion& recursion);
 
 // An input for this checker: the count, then the edges of X and Y listed in

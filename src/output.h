@@ -35,18 +35,34 @@ inline void text(const char (&s)[N]) {
   text(s, N - 1);
 }
 
+// "00" to "99", for writing numbers two digits at a time.
+extern const char kDigitPairs[201];
+
 inline void number(long long value) {
-  char digits[24];
-  char* end = digits + sizeof digits;
-  char* p = end;
-  unsigned long long magnitude =
-      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) *--p = '-';
-  text(p, static_cast<std::size_t>(end - p));
+  if (used + 24 > sizeof buffer) flushBuffer();
+  unsigned long long magnitude = static_cast<unsigned long long>(value);
+  if (value < 0) {
+    buffer[used++] = '-';
+    magnitude = 0ULL - magnitude;
+  }
+  int digits = 1;
+  for (unsigned long long rest = magnitude; rest >= 10; rest /= 10)
+    ++digits;
+  char* p = buffer + used + digits;
+  used += static_cast<std::size_t>(digits);
+  while (magnitude >= 100) {
+    unsigned pair = static_cast<unsigned>(magnitude % 100) * 2;
+    magnitude /= 100;
+    *--p = kDigitPairs[pair + 1];
+    *--p = kDigitPairs[pair];
+  }
+  if (magnitude >= 10) {
+    unsigned pair = static_cast<unsigned>(magnitude) * 2;
+    *--p = kDigitPairs[pair + 1];
+    *--p = kDigitPairs[pair];
+  } else {
+    *--p = static_cast<char>('0' + magnitude);
+  }
 }
 
 // Writes out what is buffered; returns normally only when all of it went.
