@@ -322,3 +322,151 @@ std::string reportText(int your, int std) {
   return "Recursion depth of your solution: " + std::to_string(your) +
          "\nRecursion depth of std solution: " + std::to_string(std);
 }
+
+int modelLeast(const Tree& tree) {
+  int m = static_cast<int>(tree.edges.size());
+  if (m == 0) return 0;
+  // Edges sharing a vertex, as bit masks.
+  std::vector<unsigned> touching(m, 0);
+  for (int a = 0; a < m; ++a) {
+    for (int b = 0; b < m; ++b) {
+      auto [u, v] = tree.edges[a];
+      auto [x, y] = tree.edges[b];
+      if (a != b && (u == x || u == y || v == x || v == y)) touching[a] |= 1u << b;
+    }
+  }
+  // The edges of `set` connected to edge `from` within it.
+  auto component = [&](unsigned set, int from) {
+    unsigned reached = 1u << from;
+    unsigned frontier = reached;
+    while (frontier != 0) {
+      int e = __builtin_ctz(frontier);
+      frontier &= frontier - 1;
+      unsigned fresh = touching[e] & set & ~reached;
+      reached |= fresh;
+      frontier |= fresh;
+    }
+    return reached;
+  };
+  std::vector<int> memo(std::size_t{1} << m, -1);
+  memo[0] = 0;
+  // Depth-first over the sets, with an explicit stack of sets to finish.
+  std::vector<unsigned> todo{(1u << m) - 1};
+  while (!todo.empty()) {
+    unsigned set = todo.back();
+    if (memo[set] >= 0) {
+      todo.pop_back();
+      continue;
+    }
+    int best = 1 << 30;
+    bool ready = true;
+    for (unsigned rest = set; rest != 0; rest &= rest - 1) {
+      int e = __builtin_ctz(rest);
+      unsigned others = set & ~(1u << e);
+      // The halves: the edges of the part on each side of e.
+      unsigned side = 0;
+      for (unsigned near = touching[e] & others; near != 0; near &= near - 1) {
+        int f = __builtin_ctz(near);
+        auto [u, v] = tree.edges[e];
+        auto [x, y] = tree.edges[f];
+        if (x == u || y == u) side |= component(others, f);
+      }
+      unsigned other = others & ~side;
+      for (unsigned half : {side, other}) {
+        if (memo[half] < 0) {
+          todo.push_back(half);
+          ready = false;
+        }
+      }
+      if (ready) best = std::min(best, 1 + std::max(memo[side], memo[other]));
+    }
+    if (ready) {
+      memo[set] = best;
+      todo.pop_back();
+    }
+  }
+  return memo[(1u << m) - 1];
+}
+
+bool modelIsRanking(const Tree& tree, const std::vector<int>& rank) {
+  int m = static_cast<int>(tree.edges.size());
+  std::vector<std::vector<std::pair<int, int>>> adj(tree.n + 1);
+  for (int e = 0; e < m; ++e) {
+    if (rank[e] < 1) return false;
+    adj[tree.edges[e].first].emplace_back(tree.edges[e].second, e);
+    adj[tree.edges[e].second].emplace_back(tree.edges[e].first, e);
+  }
+  // From each edge, walk outwards over edges of smaller rank only: meeting
+  // another edge of the same rank means no larger rank lies between them.
+  for (int e = 0; e < m; ++e) {
+    std::vector<std::pair<int, int>> stack{{tree.edges[e].first, e}, {tree.edges[e].second, e}};
+    while (!stack.empty()) {
+      auto [v, via] = stack.back();
+      stack.pop_back();
+      for (auto [w, f] : adj[v]) {
+        if (f == via) continue;
+        if (rank[f] == rank[e]) return false;
+        if (rank[f] < rank[e]) stack.emplace_back(w, f);
+      }
+    }
+  }
+  return true;
+}
+
+Tree modelByDecreasingRank(const Tree& tree, const std::vector<int>& rank) {
+  std::vector<int> order(tree.edges.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank[a] > rank[b]; });
+  Tree out{tree.n, {}};
+  for (int e : order)
+    out.edges.push_back(tree.edges[e]);
+  return out;
+}
+
+std::vector<int> modelYourLevels(const Tree& tree) {
+  // Each part is cut at its earliest edge; the halves are found by a search
+  // over the part's other edges.
+  int m = static_cast<int>(tree.edges.size());
+  std::vector<int> level(m, 0);
+  struct Part {
+    std::vector<int> edges;
+    int level;
+  };
+  std::vector<int> all(m);
+  std::iota(all.begin(), all.end(), 0);
+  std::vector<Part> todo{{all, 1}};
+  while (!todo.empty()) {
+    Part part = std::move(todo.back());
+    todo.pop_back();
+    if (part.edges.empty()) continue;
+    int cut = part.edges[0];
+    level[cut] = part.level;
+    std::vector<int> near{tree.edges[cut].first};
+    std::vector<int> inNear;
+    std::vector<int> rest(part.edges.begin() + 1, part.edges.end());
+    bool grew = true;
+    std::vector<char> taken(rest.size(), 0);
+    while (grew) {
+      grew = false;
+      for (std::size_t k = 0; k < rest.size(); ++k) {
+        if (taken[k]) continue;
+        auto [a, b] = tree.edges[rest[k]];
+        bool touches = std::find(near.begin(), near.end(), a) != near.end() ||
+                       std::find(near.begin(), near.end(), b) != near.end();
+        if (touches) {
+          taken[k] = 1;
+          near.push_back(a);
+          near.push_back(b);
+          grew = true;
+        }
+      }
+    }
+    Part first{{}, part.level + 1};
+    Part second{{}, part.level + 1};
+    for (std::size_t k = 0; k < rest.size(); ++k)
+      (taken[k] ? first : second).edges.push_back(rest[k]);
+    todo.push_back(std::move(first));
+    todo.push_back(std::move(second));
+  }
+  return level;
+}

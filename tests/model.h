@@ -55,3 +55,15 @@ int modelStd(const Tree& tree);
 
 // The checker's exact report.
 std::string reportText(int your, int std);
+
+// The least depth over all orders, by a memoised search over connected edge
+// sets (every edge of a part tried as its cut). Up to about 16 vertices.
+int modelLeast(const Tree& tree);
+// True when rank[i] (edge i, 0-based; ranks from 1) is a ranking: two edges
+// with the same rank have a larger rank on the path between them.
+bool modelIsRanking(const Tree& tree, const std::vector<int>& rank);
+// The same edges listed by decreasing rank, ties by input position.
+Tree modelByDecreasingRank(const Tree& tree, const std::vector<int>& rank);
+// Per edge (0-based), the level at which the given order cuts it: 1 for the
+// first cut, k + 1 for a cut inside a part made by a level-k cut.
+std::vector<int> modelYourLevels(const Tree& tree);

@@ -37,7 +37,8 @@ void redirect(const std::string& path, int flags, int target) {
 
 }  // namespace
 
-RunResult runChecker(const std::string& input, const RunOptions& options) {
+RunResult runChecker(const std::string& input, const RunOptions& options,
+                     const std::vector<std::string>& args) {
   std::string inPath = tempPath("in");
   std::string outPath = tempPath("out");
   std::string errPath = tempPath("err");
@@ -47,6 +48,10 @@ RunResult runChecker(const std::string& input, const RunOptions& options) {
   }
   int pipeEnds[2] = {-1, -1};
   if (options.keepInputOpen && pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+  std::vector<char*> argv{const_cast<char*>(CHECKER_PATH)};
+  for (const std::string& arg : args)
+    argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
@@ -85,7 +90,7 @@ RunResult runChecker(const std::string& input, const RunOptions& options) {
     setenv("ASAN_OPTIONS",
            options.leakCheck ? "exitcode=86:detect_leaks=1" : "exitcode=86:detect_leaks=0", 1);
     setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1:exitcode=87", 1);
-    execl(CHECKER_PATH, CHECKER_PATH, static_cast<char*>(nullptr));
+    execv(CHECKER_PATH, argv.data());
     _exit(127);
   }
   if (options.keepInputOpen) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct RunOptions {
   // Where standard input comes from: "" feeds the given input, "-" leaves it
@@ -32,7 +33,9 @@ struct RunResult {
   int signal = 0;       // the terminating signal, if any
 };
 
-RunResult runChecker(const std::string& input, const RunOptions& options = {});
+// Runs the checker with the given arguments (none by default).
+RunResult runChecker(const std::string& input, const RunOptions& options = {},
+                     const std::vector<std::string>& args = {});
 
 // True in builds with AddressSanitizer, which cannot run under an
 // address-space limit.
