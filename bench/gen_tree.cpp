@@ -1,7 +1,8 @@
 // Writes a tree of a given shape and size to standard output.
 //   gen_tree SHAPE N [SEED]
 // SHAPE: star, path, path-random, path-deepest-find, random, broom, spider,
-// spider-equal, caterpillar, binary, star-of-stars.
+// spider-equal, caterpillar, binary, star-of-stars, and three that stress the
+// least-depth merges: alternating-paths, power-paths, nested-stars.
 // star, path and broom keep their built order (a star from its centre, a path
 // and a broom from the free end of the path); path-deepest-find is the path
 // listed so that the given-order check's find walks n - 2 links; the others
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
       {"caterpillar", Shape::kCaterpillar, true},
       {"binary", Shape::kBinary, true},
       {"star-of-stars", Shape::kStarOfStars, true},
+      {"alternating-paths", Shape::kAlternatingPaths, true},
+      {"power-paths", Shape::kPowerPaths, true},
+      {"nested-stars", Shape::kNestedStars, true},
   };
   Tree tree;
   if (name == "path-deepest-find") {

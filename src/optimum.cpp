@@ -60,6 +60,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "bfs_tree.h"
@@ -472,6 +473,10 @@ int solve(BigVector<int>* ranks) {
     }
     slotOf[static_cast<std::size_t>(v)] = slotX;
   }
+#ifdef CHECKER_WALK_STATS
+  std::fprintf(stderr, "walk steps: %lld (%.3f per vertex)\n", greedy.walkSteps(),
+               static_cast<double>(greedy.walkSteps()) / n);
+#endif
   int root = slotOf[1];
   int least = root < 0 ? 0 : slots[static_cast<std::size_t>(root)].front() + 1;
   slots.clear();

@@ -8,7 +8,8 @@ const std::vector<Shape> kAllShapes = {
     Shape::kRandom,          Shape::kPath,        Shape::kStar,
     Shape::kCaterpillar,     Shape::kBroom,       Shape::kSpider,
     Shape::kBinary,          Shape::kSpiderEqual, Shape::kStarOfStars,
-    Shape::kCaterpillarEven, Shape::kKary};
+    Shape::kCaterpillarEven, Shape::kKary,       Shape::kAlternatingPaths,
+    Shape::kPowerPaths,      Shape::kNestedStars};
 
 const std::vector<Layout> kAllLayouts = {Layout::kLines, Layout::kOneLine, Layout::kPerNumber,
                                          Layout::kCrlf,  Layout::kGlued,   Layout::kMixedSpace};
@@ -37,6 +38,12 @@ const char* shapeName(Shape shape) {
       return "caterpillar-even";
     case Shape::kKary:
       return "kary";
+    case Shape::kAlternatingPaths:
+      return "alternating-paths";
+    case Shape::kPowerPaths:
+      return "power-paths";
+    case Shape::kNestedStars:
+      return "nested-stars";
   }
   return "?";
 }
@@ -45,6 +52,38 @@ namespace {
 
 int pick(std::mt19937& rng, int lo, int hi) {
   return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+
+// Hubs with gadgets: now and then a path to a new hub, otherwise a gadget
+// (a path from its end, or a star from its centre) on a random hub.
+void gadgets(Shape shape, int n, std::mt19937& rng, std::vector<int>& parent) {
+  std::vector<int> hubs{1};
+  int next = 2;
+  auto attachPath = [&](int from, int length) {
+    for (int k = 0; k < length && next <= n; ++k, ++next)
+      parent[next] = k == 0 ? from : next - 1;
+    return next - 1;
+  };
+  while (next <= n) {
+    int hub = hubs[pick(rng, 0, static_cast<int>(hubs.size()) - 1)];
+    if (pick(rng, 0, 15) == 0) {
+      hubs.push_back(attachPath(hub, pick(rng, 1, 40)));
+      continue;
+    }
+    if (shape == Shape::kNestedStars) {
+      int centre = next;
+      attachPath(hub, 1);
+      for (int leaves = pick(rng, 1, 1 << pick(rng, 0, 10)); leaves > 0 && next <= n; --leaves)
+        parent[next++] = centre;
+    } else if (shape == Shape::kAlternatingPaths) {
+      int length = 2;  // 0b10, 0b1010, 0b101010, ...
+      for (int more = pick(rng, 0, 7); more > 0; --more)
+        length = length * 4 + 2;
+      attachPath(hub, length);
+    } else {
+      attachPath(hub, 1 << (2 * pick(rng, 0, 7) + 1));
+    }
+  }
 }
 
 }  // namespace
@@ -61,6 +100,10 @@ Tree makeShape(Shape shape, int n, std::mt19937& rng, bool randomCounts) {
   // leftover vertices as one more leg.
   int length = std::max(1, (n - 1) / legs);
   int children = randomCounts ? pick(rng, 2, 4) : 2;
+  if (shape == Shape::kAlternatingPaths || shape == Shape::kPowerPaths ||
+      shape == Shape::kNestedStars) {
+    gadgets(shape, n, rng, parent);
+  }
   for (int v = 2; v <= n; ++v) {
     switch (shape) {
       case Shape::kRandom:
@@ -103,6 +146,10 @@ Tree makeShape(Shape shape, int n, std::mt19937& rng, bool randomCounts) {
       case Shape::kKary:
         parent[v] = (v - 2) / children + 1;
         break;
+      case Shape::kAlternatingPaths:
+      case Shape::kPowerPaths:
+      case Shape::kNestedStars:
+        break;  // built above
     }
   }
   for (int v = 2; v <= n; ++v)

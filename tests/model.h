@@ -25,6 +25,12 @@ enum class Shape {
   kStarOfStars,      // a centre whose children hold equal stars
   kCaterpillarEven,  // a spine whose vertices hold equally many legs
   kKary,             // a complete tree of 2 to 4 children per vertex
+  // Shapes whose least-depth merges see many long sets: hubs, nested a few
+  // levels, with many gadgets hanging from them. A path of m edges seen from
+  // its end has the set m, a star of k leaves from its centre 2^k - 1.
+  kAlternatingPaths,  // paths of 0b1010...10 edges
+  kPowerPaths,        // paths of 2^1, 2^3, 2^5, ... edges
+  kNestedStars,       // stars of many sizes
 };
 extern const std::vector<Shape> kAllShapes;
 const char* shapeName(Shape shape);
