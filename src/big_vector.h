@@ -26,6 +26,25 @@ inline std::size_t mappedLength(std::size_t bytes) {
   return (bytes + kPage - 1) / kPage * kPage;
 }
 
+// Mappings released lately, kept for the next arrays that fit in them: their
+// pages are in place, so reusing them spares the kernel's zeroing and the
+// faults (a large share of the run time here). When none fits, they all go
+// back to the kernel before a fresh mapping is made, so the cache never holds
+// memory past the next fresh mapping.
+struct Cached {
+  void* start;
+  std::size_t length;
+};
+inline Cached cache[8];
+inline int cached = 0;
+
+inline void dropCache() {
+  while (cached > 0) {
+    --cached;
+    munmap(cache[cached].start, cache[cached].length);
+  }
+}
+
 inline void* allocate(std::size_t bytes) {
   if (bytes < kMapFrom) {
     void* p = std::malloc(bytes == 0 ? 1 : bytes);
@@ -34,6 +53,20 @@ inline void* allocate(std::size_t bytes) {
   }
   std::size_t length = mappedLength(bytes);
   if (length < bytes) throw std::bad_alloc();  // wrapped around
+  int best = -1;
+  for (int k = 0; k < cached; ++k) {
+    if (cache[k].length >= length && (best < 0 || cache[k].length < cache[best].length)) best = k;
+  }
+  if (best >= 0) {
+    Cached found = cache[best];
+    cache[best] = cache[--cached];
+    // The part beyond this array goes back now: a mapping is always as long
+    // as its array's pages.
+    if (found.length > length)
+      munmap(static_cast<char*>(found.start) + length, found.length - length);
+    return found.start;
+  }
+  dropCache();
   // Over-map by one page, then trim both ends to a 2 MiB boundary.
   void* raw =
       mmap(nullptr, length + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -53,9 +86,10 @@ inline void* allocate(std::size_t bytes) {
 inline void release(void* p, std::size_t bytes) {
   if (bytes < kMapFrom) {
     std::free(p);
-  } else {
-    munmap(p, mappedLength(bytes));
+    return;
   }
+  if (cached == static_cast<int>(sizeof cache / sizeof cache[0])) dropCache();
+  cache[cached++] = {p, mappedLength(bytes)};
 }
 
 template <class T>

@@ -1,12 +1,20 @@
 #include "chk_input.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace chkInput {
 
 BigVector<int> fa;
+
+namespace {
+
+// dep[r]: the depth of the order restricted to root r's set and the edges
+// merged so far.
 BigVector<int> dep;
+
+}  // namespace
 
 int getfa(int x) {
   int root = x;
@@ -24,23 +32,26 @@ int getfa(int x) {
 void resetSets() {
   const std::size_t count = static_cast<std::size_t>(n);
   fa.resize(count + 1);
-  dep.assign(count + 1, 0);
   for (std::size_t v = 0; v <= count; ++v)
     fa[v] = static_cast<int>(v);
 }
 
 void releaseSets() {
   BigVector<int>().swap(fa);
-  BigVector<int>().swap(dep);
 }
 
 void solve() {
   if (n <= 1) return;  // no edge; also keeps n - 1 from overflowing
   resetSets();
+  dep.assign(static_cast<std::size_t>(n) + 1, 0);
   // The root of the first endpoint's set is always hung under the other's.
   int y = 0;
   int cycleAt = mergeDown(
-      n - 1, [](int k) { return k; }, [&y](int, int, int root) { y = root; });
+      n - 1, [](int k) { return k; },
+      [&y](int, int x, int root) {
+        dep[root] = std::max(dep[x], dep[root]) + 1;
+        y = root;
+      });
   if (cycleAt != 0) {
     std::fputs("not a tree\n", stderr);
     std::fflush(stderr);
@@ -49,6 +60,7 @@ void solve() {
   inputDep = dep[y];
   // Nothing else reads the sets: give their memory back for what follows.
   releaseSets();
+  BigVector<int>().swap(dep);
 }
 
 }  // namespace chkInput

@@ -7,31 +7,29 @@
 // vertices reachable from one endpoint over the edges after e in the order).
 #pragma once
 
-#include <algorithm>
-
 #include "big_vector.h"
 #include "checker.h"
 
 namespace chkInput {
 
-// Disjoint-set forest over the vertices; dep[r] is the depth of the order
-// restricted to root r's set and the edges merged so far.
+// Disjoint-set forest over the vertices.
 extern BigVector<int> fa;
-extern BigVector<int> dep;
 
 // Root of x's disjoint set, with full path compression (two passes, no
 // recursion).
 int getfa(int x);
 
-// Every vertex alone, at depth 0 (reusing the arrays when they are there);
-// and the memory back afterwards.
+// Every vertex alone (reusing the array when it is there); and the memory
+// back afterwards.
 void resetSets();
 void releaseSets();
 
 // Merges the edges edgeAt(last), edgeAt(last - 1), ..., edgeAt(1) (input
 // positions into X and Y). Before edge e joins the roots x (of X[e]'s set) and
-// y (of Y[e]'s set), calls onMerge(e, x, y); y stays the root. Returns 0, or
-// the first position, counting down, whose edge closes a cycle.
+// y (of Y[e]'s set), calls onMerge(e, x, y), which keeps what it needs per
+// root (such as the depth: one more than the deeper of the two); y stays the
+// root. Returns 0, or the first position, counting down, whose edge closes a
+// cycle.
 template <class EdgeAt, class OnMerge>
 int mergeDown(int last, EdgeAt edgeAt, OnMerge onMerge) {
   for (int k = last; k >= 1; --k) {
@@ -46,7 +44,6 @@ int mergeDown(int last, EdgeAt edgeAt, OnMerge onMerge) {
     int y = getfa(Y[e]);
     if (x == y) return k;
     onMerge(e, x, y);
-    dep[y] = std::max(dep[x], dep[y]) + 1;
     fa[x] = y;
   }
   return 0;

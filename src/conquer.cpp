@@ -243,6 +243,8 @@ void release() {
   BigVector<char>().swap(cut);
   BigVector<std::uint32_t>().swap(mark);
   BigVector<Part>().swap(todo);
+  BigVector<std::uint64_t>().swap(comps);
+  BigVector<int>().swap(compVertex);
 }
 
 }  // namespace conquer

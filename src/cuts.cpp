@@ -1,5 +1,7 @@
 #include "cuts.h"
 
+#include <algorithm>
+
 #include "chk_input.h"
 
 namespace cuts {
@@ -7,9 +9,8 @@ namespace cuts {
 void Recursion::read(const BigVector<int>& order, bool wantChain, bool wantLevels) {
   const std::size_t count = static_cast<std::size_t>(n);
   chkInput::resetSets();
-  top_.assign(count + 1, 0);
+  roots_.assign(count + 1, Root{0, 0, 1});
   if (wantChain) {
-    size_.assign(count + 1, 1);
     next_.resize(count);
     sizeFirst_.resize(count);
   }
@@ -19,21 +20,22 @@ void Recursion::read(const BigVector<int>& order, bool wantChain, bool wantLevel
   int root = 0;
   auto at = [&order](int k) { return order.empty() ? k : order[static_cast<std::size_t>(k) - 1]; };
   chkInput::mergeDown(n - 1, at, [&](int e, int x, int y) {
-    int topX = top_[x];
-    int topY = top_[y];
+    Root& first = roots_[static_cast<std::size_t>(x)];
+    Root& second = roots_[static_cast<std::size_t>(y)];
     if (wantChain) {
-      sizeFirst_[e] = size_[x];
-      size_[y] += size_[x];
-      next_[e] = chkInput::dep[x] >= chkInput::dep[y] ? topX : -topY;
+      sizeFirst_[e] = first.size;
+      next_[e] = first.depth >= second.depth ? first.top : -second.top;
     }
     if (wantLevels) {
-      level[topX] = e;  // index 0 takes the single vertices' writes
-      level[topY] = e;
+      level[first.top] = e;  // index 0 takes the single vertices' writes
+      level[second.top] = e;
     }
-    top_[y] = e;
+    second.depth = std::max(first.depth, second.depth) + 1;
+    second.size += first.size;
+    second.top = e;
     root = y;
   });
-  depth_ = chkInput::dep[root];
+  depth_ = roots_[static_cast<std::size_t>(root)].depth;
   first_ = wantChain ? at(1) : 0;
   if (wantLevels) {
     // A part's cut comes before the cuts inside it in the order.

@@ -42,10 +42,15 @@ class Recursion {
  private:
   int depth_ = 0;
   int first_ = 0;
-  // top_[r]: the edge whose merge made root r's set, the first cut of that
-  // part (0 for a single vertex); size_[r]: the set's size.
-  BigVector<int> top_;
-  BigVector<int> size_;
+  // Per root of the merge: the depth of its set, the edge whose merge made
+  // it (the first cut of that part; 0 for a single vertex), and its size.
+  // Together, as the merge reads them together.
+  struct Root {
+    int depth;
+    int top;
+    int size;
+  };
+  BigVector<Root> roots_;
   // Per edge: the first cut of its deeper half, negated when that is the
   // half of its second vertex; the size of the half of its first vertex.
   BigVector<int> next_;
