@@ -62,12 +62,12 @@ int main(int argc, char** argv) {
   return 0;  // the benchmark's reading floor: the cost of reading alone
 #endif
   // What the options ask for beyond the two depths.
-  bool stdLevels = options.explain || options.order == Solution::kStd ||
-                   options.dot == Solution::kStd;
+  bool stdLevels =
+      options.explain || options.order == Solution::kStd || options.dot == Solution::kStd;
   bool ranking = options.order == Solution::kOptimal || options.dot == Solution::kOptimal;
   bool least = options.optimal || ranking;
-  bool keepEdges = options.explain || options.order != Solution::kNone ||
-                   options.dot != Solution::kNone;
+  bool keepEdges =
+      options.explain || options.order != Solution::kNone || options.dot != Solution::kNone;
   int leastDep = 0;
   // The recursion whose chain is explained: first the given order's, then,
   // in the same arrays, the one of `order`.

@@ -181,8 +181,8 @@ class Greedy {
       if (event->killedAt >= 0) {
         from = std::max(event->c + 1, length);
         for (int j = 0; j < event->h; ++j)
-          edgeLevel[static_cast<std::size_t>(killed_[static_cast<std::size_t>(event->killedAt + j)])] =
-              from + j;
+          edgeLevel[static_cast<std::size_t>(
+              killed_[static_cast<std::size_t>(event->killedAt + j)])] = from + j;
       }
       for (int j = 0; j < event->h; ++j)
         bits.push_back(from + j);

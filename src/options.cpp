@@ -61,11 +61,13 @@ const char kUsage[] =
 
 enum Key { kHelp = 'h', kVersion = 'V', kExplain = 'e', kOptimal = 'o', kOrder = 'r', kDot = 'd' };
 
-const option kLong[] = {
-    {"help", no_argument, nullptr, kHelp},       {"version", no_argument, nullptr, kVersion},
-    {"explain", no_argument, nullptr, kExplain}, {"optimal", no_argument, nullptr, kOptimal},
-    {"order", required_argument, nullptr, kOrder}, {"dot", required_argument, nullptr, kDot},
-    {nullptr, 0, nullptr, 0}};
+const option kLong[] = {{"help", no_argument, nullptr, kHelp},
+                        {"version", no_argument, nullptr, kVersion},
+                        {"explain", no_argument, nullptr, kExplain},
+                        {"optimal", no_argument, nullptr, kOptimal},
+                        {"order", required_argument, nullptr, kOrder},
+                        {"dot", required_argument, nullptr, kDot},
+                        {nullptr, 0, nullptr, 0}};
 
 const char* longName(int key) {
   for (const option* o = kLong; o->name != nullptr; ++o) {
@@ -177,10 +179,11 @@ Options parseOptions(int argc, char** argv) {
                       : options.dot != Solution::kNone ? "--dot"
                                                        : nullptr;
   if (alone != nullptr) {
-    const char* other = options.explain                                               ? "--explain"
-                        : options.optimal                                             ? "--optimal"
-                        : options.order != Solution::kNone && options.dot != Solution::kNone ? "--dot"
-                                                                                      : nullptr;
+    const char* other = options.explain   ? "--explain"
+                        : options.optimal ? "--optimal"
+                        : options.order != Solution::kNone && options.dot != Solution::kNone
+                            ? "--dot"
+                            : nullptr;
     if (other != nullptr) usageError("%s cannot be combined with %s", alone, other);
   }
   return options;

@@ -8,7 +8,7 @@ const std::vector<Shape> kAllShapes = {
     Shape::kRandom,          Shape::kPath,        Shape::kStar,
     Shape::kCaterpillar,     Shape::kBroom,       Shape::kSpider,
     Shape::kBinary,          Shape::kSpiderEqual, Shape::kStarOfStars,
-    Shape::kCaterpillarEven, Shape::kKary,       Shape::kAlternatingPaths,
+    Shape::kCaterpillarEven, Shape::kKary,        Shape::kAlternatingPaths,
     Shape::kPowerPaths,      Shape::kNestedStars};
 
 const std::vector<Layout> kAllLayouts = {Layout::kLines, Layout::kOneLine, Layout::kPerNumber,
@@ -297,6 +297,11 @@ int modelYour(const Tree& tree) {
 }
 
 int modelStd(const Tree& tree) {
+  std::vector<int> level = modelStdLevels(tree);
+  return level.empty() ? 0 : *std::max_element(level.begin(), level.end());
+}
+
+std::vector<int> modelStdLevels(const Tree& tree) {
   // Neighbours with the edge index, in the input order of the edges.
   std::vector<std::vector<std::pair<int, int>>> adj(tree.n + 1);
   for (int e = 0; e < static_cast<int>(tree.edges.size()); ++e) {
@@ -311,7 +316,7 @@ int modelStd(const Tree& tree) {
     int level;
   };
   std::vector<Part> todo{{1, 0}};
-  int depth = 0;
+  std::vector<int> level(tree.edges.size(), 0);
   while (!todo.empty()) {
     Part part = todo.back();
     todo.pop_back();
@@ -358,11 +363,11 @@ int modelStd(const Tree& tree) {
       }
     }
     cut[best->edge] = 1;
-    depth = std::max(depth, part.level + 1);
+    level[best->edge] = part.level + 1;
     todo.push_back({best->lower, part.level + 1});
     todo.push_back({best->upper, part.level + 1});
   }
-  return depth;
+  return level;
 }
 
 std::string reportText(int your, int std) {

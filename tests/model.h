@@ -58,6 +58,8 @@ int modelYour(const Tree& tree);
 // Depth of cutting, in every part, the edge whose larger half is smallest,
 // judged in depth-first post-order from the part's start vertex, first wins.
 int modelStd(const Tree& tree);
+// Per edge (0-based), the level at which the reference cuts it.
+std::vector<int> modelStdLevels(const Tree& tree);
 
 // The checker's exact report.
 std::string reportText(int your, int std);

@@ -1,6 +1,8 @@
 // The least depth of any order against a brute force: in this process for
 // every labelled tree up to 8 vertices and random small trees, and through
 // the binary for the option, the written order and larger trees.
+#include "optimum.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,7 +12,6 @@
 #include "bfs_tree.h"
 #include "checker.h"
 #include "model.h"
-#include "optimum.h"
 #include "run_checker.h"
 
 namespace {
@@ -76,9 +77,8 @@ void expectOptimal(const Tree& tree, const std::string& context) {
   ASSERT_TRUE(modelIsRanking(tree, got.rank)) << context << "\n" << formatTree(tree);
   for (int r : got.rank)
     ASSERT_LE(r, expected) << context;
-  ASSERT_EQ(modelYour(modelByDecreasingRank(tree, got.rank)), expected)
-      << context << "\n"
-      << formatTree(tree);
+  ASSERT_EQ(modelYour(modelByDecreasingRank(tree, got.rank)), expected) << context << "\n"
+                                                                        << formatTree(tree);
 }
 
 TEST(Optimum, BruteForceAgreesWithKnownValues) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
+#include <sstream>
 
 #include "model.h"
 #include "run_checker.h"
@@ -147,6 +149,131 @@ TEST(Stress, OneEdgeReplacedByARandomPair) {
     tree.edges[edge(rng)] = {vertex(rng), vertex(rng)};
     expectMatchesModel(tree, Layout::kLines,
                        std::string(shapeName(shape)) + " mutated n=" + std::to_string(n));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Parses "count\na b\n..." as written by --order.
+Tree parseTree(const std::string& text) {
+  Tree tree;
+  std::istringstream in(text);
+  in >> tree.n;
+  int a = 0;
+  int b = 0;
+  while (in >> a >> b)
+    tree.edges.emplace_back(a, b);
+  return tree;
+}
+
+// Checks one chain of --explain against the solution's levels per edge: at
+// level k it cuts an edge of level k inside the current part, names it as
+// given, gives its halves' sizes, and goes on in the deeper half (on a tie
+// the first vertex's); the chain ends when that half has no edge.
+void expectChain(const Tree& tree, const std::vector<int>& level, std::istringstream& lines,
+                 const std::string& heading, const std::string& context) {
+  std::string line;
+  std::getline(lines, line);
+  ASSERT_EQ(line, heading) << context;
+  int m = static_cast<int>(tree.edges.size());
+  std::vector<char> inPart(m, 1);
+  int partSize = tree.n;
+  for (int k = 1;; ++k) {
+    bool partHasEdges = std::find(inPart.begin(), inPart.end(), 1) != inPart.end();
+    std::streampos at = lines.tellg();
+    if (!std::getline(lines, line) || line.rfind("Deepest", 0) == 0) {
+      ASSERT_FALSE(partHasEdges) << context << ": the chain ends at level " << k - 1;
+      lines.seekg(at);
+      return;
+    }
+    int number = 0, edge = 0, a = 0, b = 0, first = 0, second = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%d: edge %d (%d %d) leaves %d and %d vertices", &number,
+                          &edge, &a, &b, &first, &second),
+              6)
+        << line;
+    ASSERT_EQ(number, k) << context;
+    ASSERT_TRUE(edge >= 1 && edge <= m && inPart[edge - 1]) << context << ": " << line;
+    ASSERT_EQ(level[edge - 1], k) << context << ": " << line;
+    ASSERT_EQ(std::make_pair(a, b), tree.edges[edge - 1]) << context;
+    ASSERT_EQ(first + second, partSize) << context << ": " << line;
+    // The half of the first vertex: the part's edges reachable from a.
+    inPart[edge - 1] = 0;
+    std::vector<char> inFirst(m, 0);
+    std::vector<int> reached{a};
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (int e = 0; e < m; ++e) {
+        if (!inPart[e] || inFirst[e]) continue;
+        auto [u, v] = tree.edges[e];
+        if (std::count(reached.begin(), reached.end(), u) +
+            std::count(reached.begin(), reached.end(), v)) {
+          inFirst[e] = 1;
+          reached.push_back(u);
+          reached.push_back(v);
+          grew = true;
+        }
+      }
+    }
+    int firstEdges = static_cast<int>(std::count(inFirst.begin(), inFirst.end(), 1));
+    ASSERT_EQ(first, firstEdges + 1) << context << ": " << line;
+    int deepFirst = 0;
+    int deepSecond = 0;
+    for (int e = 0; e < m; ++e) {
+      if (!inPart[e]) continue;
+      (inFirst[e] ? deepFirst : deepSecond) =
+          std::max(inFirst[e] ? deepFirst : deepSecond, level[e] - k);
+    }
+    bool goFirst = deepFirst >= deepSecond;
+    for (int e = 0; e < m; ++e) {
+      if (inPart[e] && static_cast<bool>(inFirst[e]) != goFirst) inPart[e] = 0;
+    }
+    partSize = goFirst ? first : second;
+  }
+}
+
+TEST(Stress, ExplainAgainstTheModel) {
+  std::mt19937 rng(515);
+  for (Shape shape : kAllShapes) {
+    for (int n : {1, 2, 3, 5, 8, 13, 21, 34, 60}) {
+      Tree tree = scramble(makeShape(shape, n, rng), rng);
+      std::string context = std::string(shapeName(shape)) + " n=" + std::to_string(n);
+      RunResult got = runChecker(formatTree(tree), {}, {"--explain"});
+      ASSERT_EQ(describeEnd(got), "exit 0") << context;
+      std::istringstream lines(got.out);
+      std::string report = reportText(modelYour(tree), modelStd(tree));
+      ASSERT_EQ(got.out.compare(0, report.size() + 1, report + "\n"), 0) << context;
+      std::string line;
+      std::getline(lines, line);
+      std::getline(lines, line);
+      expectChain(tree, modelYourLevels(tree), lines, "Deepest cuts of your solution:", context);
+      expectChain(tree, modelStdLevels(tree), lines, "Deepest cuts of std solution:", context);
+      EXPECT_FALSE(std::getline(lines, line)) << context;
+    }
+  }
+}
+
+TEST(Stress, ReferenceOrderRoundTrip) {
+  // Written back in, the reference's order is cut exactly as the reference
+  // cuts: "your solution" equals the std solution, which stays the same.
+  std::mt19937 rng(616);
+  for (Shape shape : kAllShapes) {
+    for (int n : {1, 2, 3, 4, 7, 10, 16, 31, 64, 128, 300}) {
+      Tree tree = scramble(makeShape(shape, n, rng), rng);
+      std::string context = std::string(shapeName(shape)) + " n=" + std::to_string(n);
+      RunResult order = runChecker(formatTree(tree), {}, {"--order=std"});
+      ASSERT_EQ(describeEnd(order), "exit 0") << context;
+      Tree back = parseTree(order.out);
+      EXPECT_EQ(back.n, tree.n) << context;
+      std::vector<std::pair<int, int>> given = tree.edges;
+      std::vector<std::pair<int, int>> written = back.edges;
+      std::sort(given.begin(), given.end());
+      std::sort(written.begin(), written.end());
+      EXPECT_EQ(written, given) << context;
+      int std = modelStd(tree);
+      EXPECT_EQ(runChecker(order.out).out, reportText(std, std)) << context;
+    }
   }
 }
 
