@@ -3,6 +3,7 @@
 // where the model is quick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -102,5 +103,94 @@ TEST_P(Large, BroomInBuiltOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Large, ::testing::Values(100000, 1000000));
+
+}  // namespace
+
+namespace {
+
+RunResult runLargeWith(const std::string& input, const std::vector<std::string>& args) {
+  RunOptions options;
+  options.stackBytes = kStack;
+  return runChecker(input, options, args);
+}
+
+std::size_t countLines(const std::string& text, std::size_t from, std::size_t to) {
+  return static_cast<std::size_t>(std::count(text.begin() + from, text.begin() + to, '\n'));
+}
+
+TEST(LargeOptions, ExplainAndStdOrderOnAPathAndAStar) {
+  constexpr int kN = 1000000;
+  std::mt19937 rng(8);
+  struct Expected {
+    Shape shape;
+    int your;
+    int std;
+  };
+  for (Expected e : {Expected{Shape::kPath, kN - 1, 20}, Expected{Shape::kStar, kN - 1, kN - 1}}) {
+    SCOPED_TRACE(shapeName(e.shape));
+    std::string input = formatTree(makeShape(e.shape, kN, rng));
+    RunResult explained = runLargeWith(input, {"--explain"});
+    ASSERT_EQ(describeEnd(explained), "exit 0");
+    const std::string& out = explained.out;
+    std::string head = reportText(e.your, e.std) + "\nDeepest cuts of your solution:\n";
+    ASSERT_EQ(out.compare(0, head.size(), head), 0);
+    std::size_t stdHeading = out.find("Deepest cuts of std solution:\n");
+    ASSERT_NE(stdHeading, std::string::npos);
+    EXPECT_EQ(countLines(out, head.size(), stdHeading), static_cast<std::size_t>(e.your));
+    EXPECT_EQ(countLines(out, stdHeading, out.size()), static_cast<std::size_t>(e.std) + 1);
+    // Listed from the path's end (or the star's centre), each given cut
+    // takes one vertex off.
+    std::string first = e.shape == Shape::kPath ? "1: edge 1 (1 2) leaves 1 and 999999 vertices\n"
+                                                : "1: edge 1 (1 2) leaves 999999 and 1 vertices\n";
+    EXPECT_EQ(out.substr(head.size(), first.size()), first);
+    std::string last = "999999: edge 999999 (" +
+                       std::string(e.shape == Shape::kPath ? "999999" : "1") +
+                       " 1000000) leaves 1 and 1 vertices\n";
+    EXPECT_EQ(out.substr(stdHeading - last.size(), last.size()), last);
+
+    RunResult order = runLargeWith(input, {"--order=std"});
+    ASSERT_EQ(describeEnd(order), "exit 0");
+    EXPECT_EQ(order.out.size(), input.size());
+    RunResult back = runLargeWith(order.out, {});
+    EXPECT_EQ(back.out, reportText(e.std, e.std));
+  }
+}
+
+TEST(LargeOptions, KnownLeastDepths) {
+  std::mt19937 rng(9);
+  struct Known {
+    const char* name;
+    Tree tree;
+    int least;
+  };
+  // A broom: 19 leaves at the end of a path of 2^19 edges. The reference
+  // halves the handle again and again and then cuts the bristles one by
+  // one; an optimal order cuts the bristles early.
+  Tree broom{(1 << 19) + 1 + 19, {}};
+  for (int v = 1; v <= (1 << 19); ++v)
+    broom.edges.emplace_back(v, v + 1);
+  for (int leaf = (1 << 19) + 2; leaf <= broom.n; ++leaf)
+    broom.edges.emplace_back((1 << 19) + 1, leaf);
+  std::vector<Known> known = {{"path", makeShape(Shape::kPath, 1000000, rng), 20},
+                              {"star", makeShape(Shape::kStar, 1000000, rng), 999999},
+                              {"broom", broom, 20}};
+  for (const Known& k : known) {
+    SCOPED_TRACE(k.name);
+    std::string input = formatTree(k.tree);
+    RunResult got = runLargeWith(input, {"--optimal"});
+    ASSERT_EQ(describeEnd(got), "exit 0");
+    std::string line = "\nMinimum recursion depth of any solution: " + std::to_string(k.least);
+    ASSERT_GE(got.out.size(), line.size());
+    EXPECT_EQ(got.out.substr(got.out.size() - line.size()), line);
+    RunResult order = runLargeWith(input, {"--order=optimal"});
+    ASSERT_EQ(describeEnd(order), "exit 0");
+    RunResult back = runLargeWith(order.out, {});
+    EXPECT_EQ(back.out.substr(0, back.out.find('\n')),
+              "Recursion depth of your solution: " + std::to_string(k.least));
+  }
+  // The broom's reference depth, for the record: 34 against 20.
+  EXPECT_EQ(runLargeWith(formatTree(broom), {}).out,
+            reportText(static_cast<int>(broom.edges.size()), 34));
+}
 
 }  // namespace
