@@ -14,6 +14,7 @@
 #include "chk_input.h"
 #include "conquer.h"
 #include "cuts.h"
+#include "dot.h"
 #include "explain.h"
 #include "optimum.h"
 #include "options.h"
@@ -61,18 +62,18 @@ int main(int argc, char** argv) {
 #ifdef CHECKER_READ_ONLY
   return 0;  // the benchmark's reading floor: the cost of reading alone
 #endif
-  // What the options ask for beyond the two depths.
-  bool stdLevels =
-      options.explain || options.order == Solution::kStd || options.dot == Solution::kStd;
-  bool ranking = options.order == Solution::kOptimal || options.dot == Solution::kOptimal;
+  // What the options ask for beyond the two depths: the reference's order,
+  // an optimal ranking, the least depth, the edges as given.
+  Solution shown = options.order != Solution::kNone ? options.order : options.dot;
+  bool stdOrder = options.explain || shown == Solution::kStd;
+  bool ranking = shown == Solution::kOptimal;
   bool least = options.optimal || ranking;
-  bool keepEdges =
-      options.explain || options.order != Solution::kNone || options.dot != Solution::kNone;
+  bool keepEdges = options.explain || shown != Solution::kNone;
   int leastDep = 0;
-  // The recursion whose chain is explained: first the given order's, then,
-  // in the same arrays, the one of `order`.
-  cuts::Recursion explained;
+  // The order asked for (the reference's or an optimal one), as input
+  // positions, and the recursion whose chain or levels are shown.
   BigVector<int> order;
+  cuts::Recursion shownRecursion;
   try {
     chkInput::solve();
     if (n > 1) {
@@ -83,40 +84,46 @@ int main(int argc, char** argv) {
         BigVector<int>().swap(X);
         BigVector<int>().swap(Y);
       }
-      bfs::number(stdLevels || ranking);
+      bfs::number(stdOrder || ranking);
     }
     BigVector<int> byLowerEnd;
-    conquer::solve(stdLevels && n > 1 ? &byLowerEnd : nullptr);
-    if (n > 1 && (stdLevels || least)) {
+    conquer::solve(stdOrder && n > 1 ? &byLowerEnd : nullptr);
+    if (n > 1 && (stdOrder || least)) {
       conquer::release();
       bfs::releaseLists();
-      if (stdLevels) {
-        BigVector<int> level = bfs::byInputEdge(byLowerEnd);
-        BigVector<int>().swap(byLowerEnd);
-        order = cuts::orderByLevel(level);
-      }
+      if (stdOrder) order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
     }
     if (least) {
       leastDep = optimum::solve(ranking && n > 1 ? &byLowerEnd : nullptr);
       if (ranking && n > 1) {
-        // Decreasing rank: the ranks turned round into levels.
+        // By decreasing rank: the ranks turned round into levels.
         for (int& rank : byLowerEnd)
           rank = leastDep + 1 - rank;
         order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
       }
     }
     if (n > 1) bfs::releaseLabels();
+    BigVector<int>().swap(byLowerEnd);
+
     if (options.order != Solution::kNone) {
       writeOrder(order);
+    } else if (options.dot != Solution::kNone) {
+      if (n > 1) {
+        shownRecursion.read(options.dot == Solution::kYour ? BigVector<int>() : order, true, true);
+      }
+      writeDot(options.dot == Solution::kYour  ? "your"
+               : options.dot == Solution::kStd ? "std"
+                                               : "optimal",
+               shownRecursion);
     } else {
       // Each chain is written as it is walked; the second recursion reuses
       // the first one's memory.
-      if (options.explain && n > 1) explained.read({}, true, false);
+      if (options.explain && n > 1) shownRecursion.read({}, true, false);
       writeReport(options, leastDep);
       if (options.explain) {
-        writeChain("your", explained);
-        if (n > 1) explained.read(order, true, false);
-        writeChain("std", explained);
+        writeChain("your", shownRecursion);
+        if (n > 1) shownRecursion.read(order, true, false);
+        writeChain("std", shownRecursion);
       }
     }
   } catch (const std::bad_alloc&) {
