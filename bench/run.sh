@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
 # Scaling benchmark: times the optimised checker on trees of every shape at
 # several sizes, side by side with the reading floor (the checker stopped
-# right after reading, the cost no checker can beat), in rounds that alternate
-# which program goes first. Records peak memory, and times the literal
-# quadratic search on the same inputs where one run takes at most about
-# QUAD_LIMIT seconds. Prints a table; writes the same figures as CSV and a
-# log-log plot of time against n into the output folder.
+# right after reading, the cost no checker can beat) and with the checker's
+# options --optimal, --explain, --order=std and --order=optimal, in rounds
+# that turn round which goes first. Records peak memory, and times the
+# literal quadratic search on the same inputs where one run takes at most
+# about QUAD_LIMIT seconds. Prints a table; writes the same figures as CSV and
+# a log-log plot of time against n into the output folder.
 #
 #   bash bench/run.sh                    # n = 1000, 5004, 10^4, 10^5, 10^6
 #   BENCH_1E7=1 bash bench/run.sh        # also n = 10^7
 #   SIZES="1000 10000" SHAPES="star path" bash bench/run.sh
 #
-# Runs per point, each program: 3 rounds x 10 runs (2 warm-ups per round) up
-# to n = 10^4, 3 x 5 (1 warm-up) up to 10^5, 3 x 3 (1 warm-up) up to 10^6,
-# 1 x 3 (1 warm-up) beyond. Every run of either program is
-# sh -c 'ulimit -s 2048; exec PROGRAM < INPUT', under a 2 MiB stack.
+# Runs per point, each program or mode: 3 rounds x 10 runs (2 warm-ups per
+# round) up to n = 10^4, 3 x 5 (1 warm-up) up to 10^5, 3 x 3 (1 warm-up) up
+# to 10^6, 1 x 3 (1 warm-up) beyond. Every run is
+# sh -c 'ulimit -s 2048; exec PROGRAM [OPTION] < INPUT', under a 2 MiB stack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SIZES=${SIZES:-"1000 5004 10000 100000 1000000"}
 if [ "${BENCH_1E7:-0}" = 1 ]; then SIZES="$SIZES 10000000"; fi
-SHAPES=${SHAPES:-"star path path-random path-deepest-find random broom spider spider-equal caterpillar binary star-of-stars"}
+SHAPES=${SHAPES:-"star path path-random path-deepest-find random broom spider spider-equal caterpillar binary star-of-stars alternating-paths power-paths nested-stars"}
 QUAD_LIMIT=${QUAD_LIMIT:-10}
+# The checker's options timed beside it; --optimal gives the least depth.
+MODES=(--optimal --explain --order=std --order=optimal)
+# A mode's name in file names: --order=std is order-std.
+modeName() { local name=${1#--}; echo "${name//=/-}"; }
 OUT=${OUT:-bench/out}
 
 # Tools: hyperfine times whole commands, GNU time reads peak memory, python3
@@ -82,24 +87,36 @@ for n in "${sizes[@]}"; do
     "$BIN/bench/gen_tree" "$shape" "$n" 1 >"$input"
     read -r rounds runs warmup <<<"$(plan "$n")"
     echo "$rounds x $runs" >"$DATA/$tag.plan"
+    # The checker without options, the floor, and the checker in each mode,
+    # in an order that turns round by one each round.
+    cmds=("sh -c 'ulimit -s 2048; exec $BIN/checker < $input'"
+      "sh -c 'ulimit -s 2048; exec $BIN/bench/read_floor < $input'")
+    for mode in "${MODES[@]}"; do
+      cmds+=("sh -c 'ulimit -s 2048; exec $BIN/checker $mode < $input'")
+    done
     for round in $(seq "$rounds"); do
-      cmds=("sh -c 'ulimit -s 2048; exec $BIN/checker < $input'"
-        "sh -c 'ulimit -s 2048; exec $BIN/bench/read_floor < $input'")
-      if ((round % 2 == 0)); then cmds=("${cmds[1]}" "${cmds[0]}"); fi
       hyperfine -N --warmup "$warmup" --runs "$runs" --style none \
         --export-json "$DATA/$tag.$round.json" "${cmds[@]}" >>"$OUT/hyperfine.log" 2>&1
+      cmds=("${cmds[@]:1}" "${cmds[0]}")
     done
-    # Peak memory of each program: the largest of three runs. The checker,
-    # measured last, leaves its report behind: it gives the depths.
-    for program in bench/read_floor checker; do
+    # Peak memory of each program and mode: the largest of three runs. The
+    # checker's report gives your / std, the --optimal run's the least.
+    for program in bench/read_floor checker "${MODES[@]}"; do
+      case "$program" in
+        --*) run="$BIN/checker $program" name=$(modeName "$program") ;;
+        *) run="$BIN/$program" name=$(basename "$program") ;;
+      esac
       peak=0
       for _ in 1 2 3; do
-        kb=$({ /usr/bin/time -f '%M' sh -c "ulimit -s 2048; exec $BIN/$program" <"$input" \
-          >"$DATA/$tag.report"; } 2>&1 | tail -n 1)
+        kb=$({ /usr/bin/time -f '%M' sh -c "ulimit -s 2048; exec $run" <"$input" \
+          >"$DATA/$tag.out.$name"; } 2>&1 | tail -n 1)
         ((kb > peak)) && peak=$kb
       done
-      echo "$peak" >"$DATA/$tag.peak.$(basename "$program")"
+      echo "$peak" >"$DATA/$tag.peak.$name"
     done
+    mv "$DATA/$tag.out.checker" "$DATA/$tag.report"
+    mv "$DATA/$tag.out.optimal" "$DATA/$tag.optimal"
+    rm -f "$DATA/$tag".out.*
 
     # The quadratic search, unless the last size of this shape says it would
     # take too long: its time grows about as n^2.

@@ -4,7 +4,8 @@
 
 Prints a Markdown table, writes OUT/scaling.csv, and writes one file per
 shape into OUT/plot for gnuplot: n, checker and floor medians in ms, and the
-quadratic search's median where it ran.
+quadratic search's median where it ran. The checker's options are given as
+their median time and peak memory over the plain checker's.
 """
 import csv
 import glob
@@ -14,16 +15,30 @@ import statistics
 import sys
 
 
+# The checker's options in the benchmark, with their names in file names.
+MODES = [("--optimal", "optimal"), ("--explain", "explain"), ("--order=std", "order-std"),
+         ("--order=optimal", "order-optimal")]
+
+
+def program_of(command):
+    """Which program or mode a hyperfine command ran."""
+    if "read_floor" in command:
+        return "floor"
+    if "quadratic" in command:
+        return "quadratic"
+    for option, name in MODES:
+        if f" {option} " in command:
+            return name
+    return "checker"
+
+
 def hyperfine_times(paths):
-    """Wall times in ms of the checker, the floor and the quadratic search."""
-    times = {"checker": [], "floor": [], "quadratic": []}
+    """Wall times in ms of each program and mode."""
+    times = {name: [] for name in ["checker", "floor", "quadratic"] + [m[1] for m in MODES]}
     for path in sorted(paths):
         with open(path) as f:
             for result in json.load(f)["results"]:
-                command = result["command"]
-                key = ("floor" if "read_floor" in command else
-                       "quadratic" if "quadratic" in command else "checker")
-                times[key].extend(t * 1000 for t in result["times"])
+                times[program_of(result["command"])].extend(t * 1000 for t in result["times"])
     return times
 
 
@@ -49,6 +64,13 @@ def main():
             if quad_ms is None and read(tag + ".quadtime"):
                 quad_ms = float(read(tag + ".quadtime")) * 1000
             depths = read(tag + ".report").replace("\n", " ").split()
+            least = read(tag + ".optimal").replace("\n", " ").split()
+            peak = int(read(tag + ".peak.checker", "0")) / 1024
+            modes = {}
+            for _, name in MODES:
+                mode_peak = int(read(tag + ".peak." + name, "0")) / 1024
+                modes[name] = (statistics.median(times[name]) if times[name] else None,
+                               mode_peak)
             rows.append({
                 "shape": shape,
                 "n": int(n),
@@ -57,43 +79,57 @@ def main():
                 "checker_min_ms": min(checker),
                 "checker_max_ms": max(checker),
                 "floor_median_ms": statistics.median(floor),
-                "peak_rss_mib": int(read(tag + ".peak.checker", "0")) / 1024,
+                "peak_rss_mib": peak,
                 "floor_peak_rss_mib": int(read(tag + ".peak.read_floor", "0")) / 1024,
                 "your": depths[5] if len(depths) > 11 else "",
                 "std": depths[11] if len(depths) > 11 else "",
+                "least": least[-1] if len(least) > 17 else "",
+                "modes": modes,
                 "quadratic_median_ms": quad_ms,
                 "quadratic_note": read(tag + ".quadnote"),
             })
 
-    print("| shape | n | runs | checker median ms (min-max) | floor median ms | checker / floor "
-          "| peak RSS MiB (floor) | your / std | quadratic search median ms |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    mode_heads = " | ".join(f"{option} ms (x checker)" for option, _ in MODES)
+    print(f"| shape | n | runs | checker median ms (min-max) | floor median ms | checker / floor "
+          f"| {mode_heads} | peak RSS MiB (floor) | peak RSS x checker: "
+          f"{' / '.join(option for option, _ in MODES)} | your / std / least "
+          f"| quadratic search median ms |")
+    print("|---" * (10 + len(MODES)) + "|")
     for r in rows:
         quad = (f"{r['quadratic_median_ms']:.1f}" if r["quadratic_median_ms"] is not None
                 else r["quadratic_note"] or "-")
         ratio = r["checker_median_ms"] / r["floor_median_ms"]
+        mode_times = " | ".join(
+            f"{ms:.1f} ({ms / r['checker_median_ms']:.2f})" if ms is not None else "-"
+            for ms, _ in r["modes"].values())
+        mode_peaks = " / ".join(f"{mib / r['peak_rss_mib']:.2f}" if r["peak_rss_mib"] else "-"
+                                for _, mib in r["modes"].values())
         print(f"| {r['shape']} | {r['n']} | {r['runs']} | {r['checker_median_ms']:.1f} "
               f"({r['checker_min_ms']:.1f}-{r['checker_max_ms']:.1f}) "
-              f"| {r['floor_median_ms']:.1f} | {ratio:.1f} "
-              f"| {r['peak_rss_mib']:.1f} ({r['floor_peak_rss_mib']:.1f}) "
-              f"| {r['your']} / {r['std']} | {quad} |")
+              f"| {r['floor_median_ms']:.1f} | {ratio:.1f} | {mode_times} "
+              f"| {r['peak_rss_mib']:.1f} ({r['floor_peak_rss_mib']:.1f}) | {mode_peaks} "
+              f"| {r['your']} / {r['std']} / {r['least']} | {quad} |")
 
     with open(os.path.join(out, "scaling.csv"), "w", newline="") as f:
         writer = csv.writer(f)
         writer.writerow(["shape", "n", "runs", "checker_median_ms", "checker_min_ms",
                          "checker_max_ms", "floor_median_ms", "checker_over_floor",
-                         "peak_rss_mib", "floor_peak_rss_mib", "your_depth", "std_depth", "quadratic_median_ms",
-                         "quadratic_note"])
+                         "peak_rss_mib", "floor_peak_rss_mib", "your_depth", "std_depth",
+                         "least_depth", "quadratic_median_ms", "quadratic_note"]
+                        + [f"{name}_median_ms" for _, name in MODES]
+                        + [f"{name}_peak_rss_mib" for _, name in MODES])
         for r in rows:
             writer.writerow([r["shape"], r["n"], r["runs"], f"{r['checker_median_ms']:.2f}",
                              f"{r['checker_min_ms']:.2f}", f"{r['checker_max_ms']:.2f}",
                              f"{r['floor_median_ms']:.2f}",
                              f"{r['checker_median_ms'] / r['floor_median_ms']:.2f}",
                              f"{r['peak_rss_mib']:.1f}", f"{r['floor_peak_rss_mib']:.1f}",
-                             r["your"], r["std"],
+                             r["your"], r["std"], r["least"],
                              "" if r["quadratic_median_ms"] is None
                              else f"{r['quadratic_median_ms']:.2f}",
-                             r["quadratic_note"]])
+                             r["quadratic_note"]]
+                            + ["" if ms is None else f"{ms:.2f}" for ms, _ in r["modes"].values()]
+                            + [f"{mib:.1f}" for _, mib in r["modes"].values()])
 
     plot = os.path.join(out, "plot")
     os.makedirs(plot, exist_ok=True)

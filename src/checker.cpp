@@ -69,6 +69,10 @@ int main(int argc, char** argv) {
   bool ranking = shown == Solution::kOptimal;
   bool least = options.optimal || ranking;
   bool keepEdges = options.explain || shown != Solution::kNone;
+  // The reference runs for the report and for its own order; the tree is
+  // numbered for the reference and for the ranking.
+  bool reference = shown == Solution::kNone || shown == Solution::kStd;
+  bool numbered = n > 1 && (reference || ranking);
   int leastDep = 0;
   // The order asked for (the reference's or an optimal one), as input
   // positions, and the recursion whose chain or levels are shown.
@@ -76,7 +80,7 @@ int main(int argc, char** argv) {
   cuts::Recursion shownRecursion;
   try {
     chkInput::solve();
-    if (n > 1) {
+    if (numbered) {
       buildAdjacency();
       // The edges live on in the lists; their memory goes to what follows,
       // unless they are written out again.
@@ -87,8 +91,8 @@ int main(int argc, char** argv) {
       bfs::number(stdOrder || ranking);
     }
     BigVector<int> byLowerEnd;
-    conquer::solve(stdOrder && n > 1 ? &byLowerEnd : nullptr);
-    if (n > 1 && (stdOrder || least)) {
+    if (reference) conquer::solve(stdOrder && n > 1 ? &byLowerEnd : nullptr);
+    if (numbered && (stdOrder || least)) {
       conquer::release();
       bfs::releaseLists();
       if (stdOrder) order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
@@ -102,7 +106,7 @@ int main(int argc, char** argv) {
         order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
       }
     }
-    if (n > 1) bfs::releaseLabels();
+    if (numbered) bfs::releaseLabels();
     BigVector<int>().swap(byLowerEnd);
 
     if (options.order != Solution::kNone) {
