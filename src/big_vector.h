@@ -28,9 +28,10 @@ inline std::size_t mappedLength(std::size_t bytes) {
 
 // Mappings released lately, kept for the next arrays that fit in them: their
 // pages are in place, so reusing them spares the kernel's zeroing and the
-// faults (a large share of the run time here). When none fits, they all go
-// back to the kernel before a fresh mapping is made, so the cache never holds
-// memory past the next fresh mapping.
+// faults (a large share of the run time here). Before a fresh mapping is
+// made, cached ones of at least its length go back to the kernel (the
+// smallest first), so resident memory never grows past what it was when
+// they were in use.
 struct Cached {
   void* start;
   std::size_t length;
@@ -38,10 +39,18 @@ struct Cached {
 inline Cached cache[8];
 inline int cached = 0;
 
-inline void dropCache() {
-  while (cached > 0) {
-    --cached;
-    munmap(cache[cached].start, cache[cached].length);
+// Returns cached mappings to the kernel, the smallest first, until `bytes`
+// have gone or none is left.
+inline void dropCache(std::size_t bytes) {
+  std::size_t dropped = 0;
+  while (cached > 0 && dropped < bytes) {
+    int smallest = 0;
+    for (int k = 1; k < cached; ++k) {
+      if (cache[k].length < cache[smallest].length) smallest = k;
+    }
+    munmap(cache[smallest].start, cache[smallest].length);
+    dropped += cache[smallest].length;
+    cache[smallest] = cache[--cached];
   }
 }
 
@@ -66,7 +75,7 @@ inline void* allocate(std::size_t bytes) {
       munmap(static_cast<char*>(found.start) + length, found.length - length);
     return found.start;
   }
-  dropCache();
+  dropCache(length);
   // Over-map by one page, then trim both ends to a 2 MiB boundary.
   void* raw =
       mmap(nullptr, length + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -88,7 +97,7 @@ inline void release(void* p, std::size_t bytes) {
     std::free(p);
     return;
   }
-  if (cached == static_cast<int>(sizeof cache / sizeof cache[0])) dropCache();
+  if (cached == static_cast<int>(sizeof cache / sizeof cache[0])) dropCache(1);
   cache[cached++] = {p, mappedLength(bytes)};
 }
 

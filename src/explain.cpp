@@ -11,18 +11,21 @@ void writeChain(const char* whose, const cuts::Recursion& recursion) {
   out::text(" solution:\n");
   int level = 0;
   recursion.forEachLink([&level](int edge, int sizeFirst, int sizeSecond) {
-    out::number(++level);
-    out::text(": edge ");
-    out::number(edge);
-    out::text(" (");
-    out::number(X[edge]);
-    out::text(" ");
-    out::number(Y[edge]);
-    out::text(") leaves ");
-    out::number(sizeFirst);
-    out::text(" and ");
-    out::number(sizeSecond);
-    out::text(" vertices\n");
+    // A line: six numbers of at most 11 characters and 38 others.
+    char* p = out::reserve(128);
+    p = out::decimal(p, ++level);
+    p = out::literal(p, ": edge ");
+    p = out::decimal(p, edge);
+    p = out::literal(p, " (");
+    p = out::decimal(p, X[edge]);
+    p = out::literal(p, " ");
+    p = out::decimal(p, Y[edge]);
+    p = out::literal(p, ") leaves ");
+    p = out::decimal(p, sizeFirst);
+    p = out::literal(p, " and ");
+    p = out::decimal(p, sizeSecond);
+    p = out::literal(p, " vertices\n");
+    out::commit(p);
   });
 }
 
@@ -30,9 +33,11 @@ void writeOrder(const BigVector<int>& order) {
   out::number(n);
   out::text("\n");
   for (int e : order) {
-    out::number(X[e]);
-    out::text(" ");
-    out::number(Y[e]);
-    out::text("\n");
+    char* p = out::reserve(32);
+    p = out::decimal(p, X[e]);
+    p = out::literal(p, " ");
+    p = out::decimal(p, Y[e]);
+    p = out::literal(p, "\n");
+    out::commit(p);
   }
 }

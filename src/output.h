@@ -38,31 +38,59 @@ inline void text(const char (&s)[N]) {
 // "00" to "99", for writing numbers two digits at a time.
 extern const char kDigitPairs[201];
 
-inline void number(long long value) {
-  if (used + 24 > sizeof buffer) flushBuffer();
-  unsigned long long magnitude = static_cast<unsigned long long>(value);
-  if (value < 0) {
-    buffer[used++] = '-';
-    magnitude = 0ULL - magnitude;
-  }
+// Writes value in decimal at p; returns the end.
+inline char* decimal(char* p, unsigned long long value) {
   int digits = 1;
-  for (unsigned long long rest = magnitude; rest >= 10; rest /= 10)
+  for (unsigned long long bound = 10; digits < 20 && value >= bound; bound *= 10)
     ++digits;
-  char* p = buffer + used + digits;
-  used += static_cast<std::size_t>(digits);
-  while (magnitude >= 100) {
-    unsigned pair = static_cast<unsigned>(magnitude % 100) * 2;
-    magnitude /= 100;
+  char* end = p + digits;
+  p = end;
+  while (value >= 100) {
+    unsigned pair = static_cast<unsigned>(value % 100) * 2;
+    value /= 100;
     *--p = kDigitPairs[pair + 1];
     *--p = kDigitPairs[pair];
   }
-  if (magnitude >= 10) {
-    unsigned pair = static_cast<unsigned>(magnitude) * 2;
+  if (value >= 10) {
+    unsigned pair = static_cast<unsigned>(value) * 2;
     *--p = kDigitPairs[pair + 1];
     *--p = kDigitPairs[pair];
   } else {
-    *--p = static_cast<char>('0' + magnitude);
+    *--p = static_cast<char>('0' + value);
   }
+  return end;
+}
+
+inline char* decimal(char* p, long long value) {
+  if (value >= 0) return decimal(p, static_cast<unsigned long long>(value));
+  *p++ = '-';
+  return decimal(p, 0ULL - static_cast<unsigned long long>(value));
+}
+
+inline char* decimal(char* p, int value) {
+  return decimal(p, static_cast<long long>(value));
+}
+
+// Copies a string literal at p; returns the end.
+template <std::size_t N>
+inline char* literal(char* p, const char (&s)[N]) {
+  std::memcpy(p, s, N - 1);
+  return p + N - 1;
+}
+
+// Room for `bytes` more at the returned place, to be filled and handed back
+// with commit(); bytes at most the buffer's size.
+inline char* reserve(std::size_t bytes) {
+  if (used + bytes > sizeof buffer) flushBuffer();
+  return buffer + used;
+}
+
+inline void commit(char* end) {
+  used = static_cast<std::size_t>(end - buffer);
+}
+
+inline void number(long long value) {
+  commit(decimal(reserve(24), value));
 }
 
 // Writes out what is buffered; returns normally only when all of it went.
