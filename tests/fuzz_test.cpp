@@ -4,6 +4,7 @@
 // input predicts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -171,13 +172,36 @@ std::string escaped(const std::string& in) {
   return out;
 }
 
+// The options the inputs are run with, in turn: errors must come out the
+// same with each.
+const std::vector<std::vector<std::string>> kOptionSets = {
+    {}, {"--optimal"}, {"--explain"}, {"--order=std"}, {"--order=optimal"}, {"--dot=std"}};
+
 // Empty when the run matches the expectation; otherwise what is wrong.
-std::string judge(const Expected& e, const RunResult& got) {
+std::string judge(const Expected& e, const std::vector<std::string>& args, const RunResult& got) {
   std::string end = describeEnd(got);
   switch (e.kind) {
     case Expected::kTree: {
       std::string report = reportText(modelYour(e.tree), modelStd(e.tree));
-      if (end != "exit 0" || got.out != report || !got.err.empty()) return "expected:\n" + report;
+      std::string option = args.empty() ? "" : args[0];
+      if (option == "--optimal") {
+        report +=
+            "\nMinimum recursion depth of any solution: " + std::to_string(modelLeast(e.tree));
+      }
+      bool matches = got.out == report;
+      if (option == "--explain") matches = got.out.rfind(report + "\nDeepest cuts of your", 0) == 0;
+      if (option.rfind("--order", 0) == 0) {
+        // The count as read (any count of 1 or less reads no edge), then the
+        // edges.
+        bool countLine =
+            e.tree.edges.empty() || got.out.rfind(std::to_string(e.tree.n) + "\n", 0) == 0;
+        matches = countLine && std::count(got.out.begin(), got.out.end(), '\n') ==
+                                   static_cast<long>(e.tree.edges.size()) + 1;
+      }
+      if (option == "--dot=std") matches = got.out.rfind("graph cuts {\n", 0) == 0;
+      if (end != "exit 0" || !matches || !got.err.empty()) {
+        return "expected (" + (option.empty() ? "no option" : option) + "):\n" + report;
+      }
       return "";
     }
     case Expected::kCycle:
@@ -214,10 +238,12 @@ TEST_P(Fuzz, MutatedTreesGiveExactlyTheExpectedOutcome) {
     ++counts[e.kind];
     RunOptions options;
     options.cpuSeconds = 20;
-    RunResult got = runChecker(input, options);
-    std::string problem = judge(e, got);
+    const std::vector<std::string>& args = kOptionSets[k % kOptionSets.size()];
+    RunResult got = runChecker(input, options, args);
+    std::string problem = judge(e, args, got);
     if (!problem.empty()) {
-      ADD_FAILURE() << "seed " << seed << " input " << k << ": \"" << escaped(input) << "\"\n"
+      ADD_FAILURE() << "seed " << seed << " input " << k << " with "
+                    << (args.empty() ? "no option" : args[0]) << ": \"" << escaped(input) << "\"\n"
                     << problem << "\ngot (" << describeEnd(got) << "):\nstdout: \""
                     << escaped(got.out) << "\"\nstderr: \"" << escaped(got.err) << "\"";
     }
