@@ -29,15 +29,22 @@ void releaseSets();
 // y (of Y[e]'s set), calls onMerge(e, x, y), which keeps what it needs per
 // root (such as the depth: one more than the deeper of the two); y stays the
 // root. Returns 0, or the first position, counting down, whose edge closes a
-// cycle.
+// cycle. `shuffled` tells that edgeAt is not the input order.
 template <class EdgeAt, class OnMerge>
-int mergeDown(int last, EdgeAt edgeAt, OnMerge onMerge) {
+int mergeDown(int last, EdgeAt edgeAt, OnMerge onMerge, bool shuffled = false) {
   for (int k = last; k >= 1; --k) {
-    // The endpoints lie anywhere in the sets: fetch a few edges ahead.
+    // The endpoints lie anywhere in the sets: fetch a few edges ahead; and,
+    // for an order that is not the input's, the endpoints themselves further
+    // ahead.
     if (k > 8) {
       int ahead = edgeAt(k - 8);
       __builtin_prefetch(&fa[X[ahead]]);
       __builtin_prefetch(&fa[Y[ahead]]);
+      if (shuffled && k > 16) {
+        int further = edgeAt(k - 16);
+        __builtin_prefetch(&X[further]);
+        __builtin_prefetch(&Y[further]);
+      }
     }
     int e = edgeAt(k);
     int x = getfa(X[e]);

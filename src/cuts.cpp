@@ -19,22 +19,25 @@ void Recursion::read(const BigVector<int>& order, bool wantChain, bool wantLevel
   if (wantLevels) level.assign(count, 0);
   int root = 0;
   auto at = [&order](int k) { return order.empty() ? k : order[static_cast<std::size_t>(k) - 1]; };
-  chkInput::mergeDown(n - 1, at, [&](int e, int x, int y) {
-    Root& first = roots_[static_cast<std::size_t>(x)];
-    Root& second = roots_[static_cast<std::size_t>(y)];
-    if (wantChain) {
-      sizeFirst_[e] = first.size;
-      next_[e] = first.depth >= second.depth ? first.top : -second.top;
-    }
-    if (wantLevels) {
-      level[first.top] = e;  // index 0 takes the single vertices' writes
-      level[second.top] = e;
-    }
-    second.depth = std::max(first.depth, second.depth) + 1;
-    second.size += first.size;
-    second.top = e;
-    root = y;
-  });
+  chkInput::mergeDown(
+      n - 1, at,
+      [&](int e, int x, int y) {
+        Root& first = roots_[static_cast<std::size_t>(x)];
+        Root& second = roots_[static_cast<std::size_t>(y)];
+        if (wantChain) {
+          sizeFirst_[e] = first.size;
+          next_[e] = first.depth >= second.depth ? first.top : -second.top;
+        }
+        if (wantLevels) {
+          level[first.top] = e;  // index 0 takes the single vertices' writes
+          level[second.top] = e;
+        }
+        second.depth = std::max(first.depth, second.depth) + 1;
+        second.size += first.size;
+        second.top = e;
+        root = y;
+      },
+      !order.empty());
   depth_ = roots_[static_cast<std::size_t>(root)].depth;
   first_ = wantChain ? at(1) : 0;
   if (wantLevels) {

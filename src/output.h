@@ -40,8 +40,16 @@ extern const char kDigitPairs[201];
 
 // Writes value in decimal at p; returns the end.
 inline char* decimal(char* p, unsigned long long value) {
-  int digits = 1;
-  for (unsigned long long bound = 10; digits < 20 && value >= bound; bound *= 10)
+  int digits = value < 10          ? 1
+               : value < 100       ? 2
+               : value < 1000      ? 3
+               : value < 10000     ? 4
+               : value < 100000    ? 5
+               : value < 1000000   ? 6
+               : value < 10000000  ? 7
+               : value < 100000000 ? 8
+                                   : 9;
+  for (unsigned long long bound = 1000000000; digits < 20 && value >= bound; bound *= 10)
     ++digits;
   char* end = p + digits;
   p = end;
@@ -68,6 +76,11 @@ inline char* decimal(char* p, long long value) {
 }
 
 inline char* decimal(char* p, int value) {
+  if (value >= 0) {
+    // Within 32 bits the divisions are cheaper.
+    unsigned v = static_cast<unsigned>(value);
+    if (v < 100000000) return decimal(p, static_cast<unsigned long long>(v));
+  }
   return decimal(p, static_cast<long long>(value));
 }
 

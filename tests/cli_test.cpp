@@ -88,6 +88,7 @@ TEST(CommandLine, Orders) {
       {"std without edges", {"--order=std"}, "1\n", "1\n", "", 0},
       {"std of an empty input", {"--order=std"}, "", "0\n", "", 0},
       {"std of a negative count", {"--order=std"}, "-5 1 1", "-5\n", "", 0},
+      {"std of the most negative count", {"--order=std"}, "-2147483648", "-2147483648\n", "", 0},
       {"optimal beats std",
        {"--order=optimal"},
        kBeaten,
