@@ -78,8 +78,23 @@ int main(int argc, char** argv) {
   // positions, and the recursion whose chain or levels are shown.
   BigVector<int> order;
   cuts::Recursion shownRecursion;
+  // With --explain, the given order's recursion is read in place of the
+  // plain check (which it also is); its chain is kept, 8 bytes a level, when
+  // it is at most n/2 levels long, and read again at the end otherwise.
+  bool yourChainKept = false;
   try {
-    chkInput::solve();
+    if (options.explain && n > 1) {
+      shownRecursion.read({}, true, false);
+      inputDep = shownRecursion.depth();
+      yourChainKept = inputDep <= n / 2;
+      if (yourChainKept) {
+        shownRecursion.keepChainOnly();
+      } else {
+        shownRecursion.release();
+      }
+    } else {
+      chkInput::solve();
+    }
     if (numbered) {
       buildAdjacency();
       // The edges live on in the lists; their memory goes to what follows,
@@ -122,7 +137,7 @@ int main(int argc, char** argv) {
     } else {
       // Each chain is written as it is walked; the second recursion reuses
       // the first one's memory.
-      if (options.explain && n > 1) shownRecursion.read({}, true, false);
+      if (options.explain && n > 1 && !yourChainKept) shownRecursion.read({}, true, false);
       writeReport(options, leastDep);
       if (options.explain) {
         writeChain("your", shownRecursion);

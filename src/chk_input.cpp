@@ -40,6 +40,12 @@ void releaseSets() {
   BigVector<int>().swap(fa);
 }
 
+void notATree() {
+  std::fputs("not a tree\n", stderr);
+  std::fflush(stderr);
+  std::exit(1);
+}
+
 void solve() {
   if (n <= 1) return;  // no edge; also keeps n - 1 from overflowing
   resetSets();
@@ -52,11 +58,7 @@ void solve() {
         dep[root] = std::max(dep[x], dep[root]) + 1;
         y = root;
       });
-  if (cycleAt != 0) {
-    std::fputs("not a tree\n", stderr);
-    std::fflush(stderr);
-    std::exit(1);
-  }
+  if (cycleAt != 0) notATree();
   inputDep = dep[y];
   // Nothing else reads the sets: give their memory back for what follows.
   releaseSets();

@@ -59,4 +59,7 @@ int mergeDown(int last, EdgeAt edgeAt, OnMerge onMerge, bool shuffled = false) {
 // Sets inputDep, or writes "not a tree" and ends the process with status 1.
 void solve();
 
+// Writes "not a tree" and ends the process with status 1.
+[[noreturn]] void notATree();
+
 }  // namespace chkInput

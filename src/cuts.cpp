@@ -9,6 +9,7 @@ namespace cuts {
 void Recursion::read(const BigVector<int>& order, bool wantChain, bool wantLevels) {
   const std::size_t count = static_cast<std::size_t>(n);
   chkInput::resetSets();
+  BigVector<Kept>().swap(kept_);
   roots_.assign(count + 1, Root{0, 0, 1});
   if (wantChain) {
     next_.resize(count);
@@ -19,7 +20,7 @@ void Recursion::read(const BigVector<int>& order, bool wantChain, bool wantLevel
   if (wantLevels) level.assign(count, 0);
   int root = 0;
   auto at = [&order](int k) { return order.empty() ? k : order[static_cast<std::size_t>(k) - 1]; };
-  chkInput::mergeDown(
+  int cycleAt = chkInput::mergeDown(
       n - 1, at,
       [&](int e, int x, int y) {
         Root& first = roots_[static_cast<std::size_t>(x)];
@@ -38,6 +39,7 @@ void Recursion::read(const BigVector<int>& order, bool wantChain, bool wantLevel
         root = y;
       },
       !order.empty());
+  if (cycleAt != 0) chkInput::notATree();
   depth_ = roots_[static_cast<std::size_t>(root)].depth;
   first_ = wantChain ? at(1) : 0;
   if (wantLevels) {
@@ -48,6 +50,28 @@ void Recursion::read(const BigVector<int>& order, bool wantChain, bool wantLevel
       level[e] = level[level[e]] + 1;
     }
   }
+}
+
+void Recursion::keepChainOnly() {
+  BigVector<Kept> kept;
+  kept.reserve(static_cast<std::size_t>(depth_));
+  for (int e = first_; e != 0;) {
+    int next = next_[e];
+    kept.push_back({next >= 0 ? e : -e, sizeFirst_[e]});
+    e = next >= 0 ? next : -next;
+  }
+  release();
+  kept_.swap(kept);
+}
+
+void Recursion::release() {
+  chkInput::releaseSets();
+  BigVector<Root>().swap(roots_);
+  BigVector<int>().swap(next_);
+  BigVector<int>().swap(sizeFirst_);
+  BigVector<Kept>().swap(kept_);
+  BigVector<int>().swap(level);
+  first_ = 0;
 }
 
 BigVector<int> orderByLevel(const BigVector<int>& level) {

@@ -11,13 +11,20 @@ namespace cuts {
 
 class Recursion {
  public:
-  // Reads the recursion of cutting the tree (X, Y; no cycle; n >= 2) in
-  // `order`, which lists input positions, the first cut first; an empty
-  // order is the input order. Keeps what the chain needs, and fills level,
-  // only when asked for. The arrays are kept for the next order.
+  // Reads the recursion of cutting the tree (X, Y; n >= 2) in `order`,
+  // which lists input positions, the first cut first; an empty order is the
+  // input order. Keeps what the chain needs, and fills level, only when asked
+  // for. The arrays are kept for the next order. Edges that close a cycle
+  // end the process as the given-order check does.
   void read(const BigVector<int>& order, bool wantChain, bool wantLevels);
 
   int depth() const { return depth_; }
+
+  // Copies the chain out, 8 bytes a level, and gives back the arrays the
+  // reading used; the chain stays as it is until the next read.
+  void keepChainOnly();
+  // Gives back all memory; nothing stays.
+  void release();
 
   // Calls link(edge, sizeFirst, sizeSecond) for each level of the deepest
   // chain: from the whole tree down, each part's cut (input position) and
@@ -26,6 +33,14 @@ class Recursion {
   template <class Link>
   void forEachLink(Link link) const {
     int part = n;
+    if (!kept_.empty()) {
+      for (const Kept& k : kept_) {
+        int e = k.edge >= 0 ? k.edge : -k.edge;
+        link(e, k.sizeFirst, part - k.sizeFirst);
+        part = k.edge >= 0 ? k.sizeFirst : part - k.sizeFirst;
+      }
+      return;
+    }
     for (int e = first_; e != 0;) {
       int inFirst = sizeFirst_[e];
       link(e, inFirst, part - inFirst);
@@ -55,6 +70,13 @@ class Recursion {
   // half of its second vertex; the size of the half of its first vertex.
   BigVector<int> next_;
   BigVector<int> sizeFirst_;
+  // The chain copied out: each level's edge, negated when the chain goes on
+  // in the half of its second vertex, and the size of its first vertex's half.
+  struct Kept {
+    int edge;
+    int sizeFirst;
+  };
+  BigVector<Kept> kept_;
 };
 
 // The input positions ordered by level[i], smallest first, ties by position:
