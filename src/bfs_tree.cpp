@@ -52,6 +52,12 @@ void releaseLabels() {
   BigVector<int>().swap(label);
 }
 
+void release() {
+  releaseLists();
+  releaseLabels();
+  BigVector<int>().swap(par);
+}
+
 void releaseLists() {
   BigVector<std::uint32_t>().swap(adjStart);
   BigVector<int>().swap(adj);

@@ -23,9 +23,11 @@ extern BigVector<int> label;
 // Numbers the tree held in gStart/gList (n >= 2) and releases those lists.
 void number(bool keepLabels);
 
-// Releases the lists, keeping par and label; releases the labels.
+// Releases the lists, keeping par and label; releases the labels; releases
+// all.
 void releaseLists();
 void releaseLabels();
+void release();
 
 // Values kept per edge in these numbers (by lower end) rearranged by input
 // position: out[i] for edge i of X and Y. Needs the labels and n >= 2.

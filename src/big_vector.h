@@ -36,7 +36,7 @@ struct Cached {
   void* start;
   std::size_t length;
 };
-inline Cached cache[8];
+inline Cached cache[16];
 inline int cached = 0;
 
 // Returns cached mappings to the kernel, the smallest first, until `bytes`
@@ -75,21 +75,46 @@ inline void* allocate(std::size_t bytes) {
       munmap(static_cast<char*>(found.start) + length, found.length - length);
     return found.start;
   }
-  dropCache(length);
-  // Over-map by one page, then trim both ends to a 2 MiB boundary.
+  // None is long enough: the longest one grows into the new array, so only
+  // its new tail is fresh; the others give back as much as that tail takes.
+  int longest = -1;
+  for (int k = 0; k < cached; ++k) {
+    if (longest < 0 || cache[k].length > cache[longest].length) longest = k;
+  }
+  Cached grown = {nullptr, 0};
+  if (longest >= 0) {
+    grown = cache[longest];
+    cache[longest] = cache[--cached];
+  }
+  dropCache(length - grown.length);
+  // A fresh place, 2 MiB aligned: over-map by one page, then trim both ends.
   void* raw =
-      mmap(nullptr, length + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (raw == MAP_FAILED) throw std::bad_alloc();
+      mmap(nullptr, length + kPage, grown.start != nullptr ? PROT_NONE : PROT_READ | PROT_WRITE,
+           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) {
+    if (grown.start != nullptr) munmap(grown.start, grown.length);
+    throw std::bad_alloc();
+  }
   auto start = reinterpret_cast<std::uintptr_t>(raw);
   std::uintptr_t aligned = (start + kPage - 1) / kPage * kPage;
   if (aligned > start) munmap(raw, aligned - start);
   std::uintptr_t end = start + length + kPage;
   if (end > aligned + length)
     munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
+  void* place = reinterpret_cast<void*>(aligned);
+  if (grown.start != nullptr) {
+    // The cached pages move there, without copying, over the reservation.
+    void* moved = mremap(grown.start, grown.length, length, MREMAP_MAYMOVE | MREMAP_FIXED, place);
+    if (moved == MAP_FAILED) {
+      munmap(grown.start, grown.length);
+      munmap(place, length);
+      throw std::bad_alloc();
+    }
+  }
 #ifdef MADV_HUGEPAGE
-  madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+  madvise(place, length, MADV_HUGEPAGE);
 #endif
-  return reinterpret_cast<void*>(aligned);
+  return place;
 }
 
 inline void release(void* p, std::size_t bytes) {

@@ -121,7 +121,11 @@ int main(int argc, char** argv) {
         order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
       }
     }
-    if (numbered) bfs::releaseLabels();
+    // What is left to do reads the edges as given only.
+    if (numbered && keepEdges) {
+      conquer::release();
+      bfs::release();
+    }
     BigVector<int>().swap(byLowerEnd);
 
     if (options.order != Solution::kNone) {
