@@ -52,6 +52,112 @@ void writeReport(const Options& options, int leastDep) {
   if (options.explain) out::text("\n");
 }
 
+// What the options ask for beyond the two depths.
+struct Plan {
+  Solution shown;  // the solution whose order or graph is written, if any
+  bool stdOrder;   // the reference's order
+  bool ranking;    // an optimal ranking
+  bool least;      // the least depth
+  bool keepEdges;  // the edges as given, to be written again
+  bool reference;  // the reference decomposition: for the report or its order
+  bool numbered;   // the breadth-first numbering: for the reference or the ranking
+};
+
+Plan planFor(const Options& options) {
+  // The solution whose order or graph is written, if any.
+  Solution shown = options.order != Solution::kNone ? options.order : options.dot;
+  Plan plan{};
+  plan.stdOrder = options.explain || shown == Solution::kStd;
+  plan.ranking = shown == Solution::kOptimal;
+  plan.least = options.optimal || plan.ranking;
+  plan.keepEdges = options.explain || shown != Solution::kNone;
+  plan.reference = shown == Solution::kNone || shown == Solution::kStd;
+  plan.numbered = n > 1 && (plan.reference || plan.ranking);
+  return plan;
+}
+
+// The given-order check. With --explain, the given order's recursion is read
+// in its place (it is the same merge); its chain is kept, 8 bytes a level,
+// when it is at most n/2 levels long. Returns whether it was kept.
+bool checkGivenOrder(const Options& options, cuts::Recursion& explained) {
+  if (!options.explain || n <= 1) {
+    chkInput::solve();
+    return false;
+  }
+  explained.read({}, true, false);
+  inputDep = explained.depth();
+  if (inputDep <= n / 2) {
+    explained.keepChainOnly();
+    return true;
+  }
+  explained.release();
+  return false;
+}
+
+// The reference's depth and the least depth, as the plan asks; returns the
+// order the plan asks for (the reference's or an optimal one) as input
+// positions.
+BigVector<int> solveTree(const Plan& plan, int& leastDep) {
+  BigVector<int> order;
+  if (plan.numbered) {
+    buildAdjacency();
+    // The edges live on in the lists; their memory goes to what follows,
+    // unless they are written out again.
+    if (!plan.keepEdges) {
+      BigVector<int>().swap(X);
+      BigVector<int>().swap(Y);
+    }
+    bfs::number(plan.stdOrder || plan.ranking);
+  }
+  // Per edge, by its lower end: the reference's levels, then the ranks.
+  BigVector<int> byLowerEnd;
+  if (plan.reference) conquer::solve(plan.stdOrder && n > 1 ? &byLowerEnd : nullptr);
+  if (plan.numbered && (plan.stdOrder || plan.least)) {
+    conquer::release();
+    bfs::releaseLists();
+    if (plan.stdOrder) order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
+  }
+  if (plan.least) {
+    leastDep = optimum::solve(plan.ranking && n > 1 ? &byLowerEnd : nullptr);
+    if (plan.ranking && n > 1) {
+      // By decreasing rank: the ranks turned round into levels.
+      for (int& rank : byLowerEnd)
+        rank = leastDep + 1 - rank;
+      order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
+    }
+  }
+  // What is left to do reads the edges as given only.
+  if (plan.numbered && plan.keepEdges) {
+    conquer::release();
+    bfs::release();
+  }
+  return order;
+}
+
+// Writes what the options ask for: an order, a graph, or the report with the
+// chains of --explain, each chain written as it is walked.
+void writeOutput(const Options& options, int leastDep, const BigVector<int>& order,
+                 cuts::Recursion& recursion, bool yourChainKept) {
+  if (options.order != Solution::kNone) {
+    writeOrder(order);
+    return;
+  }
+  if (options.dot != Solution::kNone) {
+    bool your = options.dot == Solution::kYour;
+    if (n > 1) recursion.read(your ? BigVector<int>() : order, true, true);
+    writeDot(your ? "your" : options.dot == Solution::kStd ? "std" : "optimal", recursion);
+    return;
+  }
+  if (options.explain && n > 1 && !yourChainKept) recursion.read({}, true, false);
+  writeReport(options, leastDep);
+  if (options.explain) {
+    writeChain("your", recursion);
+    // The reference's recursion reuses the memory of the given order's.
+    if (n > 1) recursion.read(order, true, false);
+    writeChain("std", recursion);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,93 +168,13 @@ int main(int argc, char** argv) {
 #ifdef CHECKER_READ_ONLY
   return 0;  // the benchmark's reading floor: the cost of reading alone
 #endif
-  // What the options ask for beyond the two depths: the reference's order,
-  // an optimal ranking, the least depth, the edges as given.
-  Solution shown = options.order != Solution::kNone ? options.order : options.dot;
-  bool stdOrder = options.explain || shown == Solution::kStd;
-  bool ranking = shown == Solution::kOptimal;
-  bool least = options.optimal || ranking;
-  bool keepEdges = options.explain || shown != Solution::kNone;
-  // The reference runs for the report and for its own order; the tree is
-  // numbered for the reference and for the ranking.
-  bool reference = shown == Solution::kNone || shown == Solution::kStd;
-  bool numbered = n > 1 && (reference || ranking);
-  int leastDep = 0;
-  // The order asked for (the reference's or an optimal one), as input
-  // positions, and the recursion whose chain or levels are shown.
-  BigVector<int> order;
-  cuts::Recursion shownRecursion;
-  // With --explain, the given order's recursion is read in place of the
-  // plain check (which it also is); its chain is kept, 8 bytes a level, when
-  // it is at most n/2 levels long, and read again at the end otherwise.
-  bool yourChainKept = false;
+  Plan plan = planFor(options);
   try {
-    if (options.explain && n > 1) {
-      shownRecursion.read({}, true, false);
-      inputDep = shownRecursion.depth();
-      yourChainKept = inputDep <= n / 2;
-      if (yourChainKept) {
-        shownRecursion.keepChainOnly();
-      } else {
-        shownRecursion.release();
-      }
-    } else {
-      chkInput::solve();
-    }
-    if (numbered) {
-      buildAdjacency();
-      // The edges live on in the lists; their memory goes to what follows,
-      // unless they are written out again.
-      if (!keepEdges) {
-        BigVector<int>().swap(X);
-        BigVector<int>().swap(Y);
-      }
-      bfs::number(stdOrder || ranking);
-    }
-    BigVector<int> byLowerEnd;
-    if (reference) conquer::solve(stdOrder && n > 1 ? &byLowerEnd : nullptr);
-    if (numbered && (stdOrder || least)) {
-      conquer::release();
-      bfs::releaseLists();
-      if (stdOrder) order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
-    }
-    if (least) {
-      leastDep = optimum::solve(ranking && n > 1 ? &byLowerEnd : nullptr);
-      if (ranking && n > 1) {
-        // By decreasing rank: the ranks turned round into levels.
-        for (int& rank : byLowerEnd)
-          rank = leastDep + 1 - rank;
-        order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
-      }
-    }
-    // What is left to do reads the edges as given only.
-    if (numbered && keepEdges) {
-      conquer::release();
-      bfs::release();
-    }
-    BigVector<int>().swap(byLowerEnd);
-
-    if (options.order != Solution::kNone) {
-      writeOrder(order);
-    } else if (options.dot != Solution::kNone) {
-      if (n > 1) {
-        shownRecursion.read(options.dot == Solution::kYour ? BigVector<int>() : order, true, true);
-      }
-      writeDot(options.dot == Solution::kYour  ? "your"
-               : options.dot == Solution::kStd ? "std"
-                                               : "optimal",
-               shownRecursion);
-    } else {
-      // Each chain is written as it is walked; the second recursion reuses
-      // the first one's memory.
-      if (options.explain && n > 1 && !yourChainKept) shownRecursion.read({}, true, false);
-      writeReport(options, leastDep);
-      if (options.explain) {
-        writeChain("your", shownRecursion);
-        if (n > 1) shownRecursion.read(order, true, false);
-        writeChain("std", shownRecursion);
-      }
-    }
+    cuts::Recursion recursion;
+    bool yourChainKept = checkGivenOrder(options, recursion);
+    int leastDep = 0;
+    BigVector<int> order = solveTree(plan, leastDep);
+    writeOutput(options, leastDep, order, recursion, yourChainKept);
   } catch (const std::bad_alloc&) {
     char where[64];
     std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);
