@@ -28,10 +28,10 @@ inline std::size_t mappedLength(std::size_t bytes) {
 
 // Mappings released lately, kept for the next arrays that fit in them: their
 // pages are in place, so reusing them spares the kernel's zeroing and the
-// faults (a large share of the run time here). Before a fresh mapping is
-// made, cached ones of at least its length go back to the kernel (the
-// smallest first), so resident memory never grows past what it was when
-// they were in use.
+// faults (a large share of the run time here). When none is long enough,
+// the longest grows into the new array, and the others give back to the
+// kernel (the smallest first) at least what its new tail takes, so resident
+// memory never grows past what it was when they were in use.
 struct Cached {
   void* start;
   std::size_t length;

@@ -32,11 +32,7 @@ int openInput(const char* file, char* shownName, unsigned size) {
   }
   showSafely(file, shownName, size);
   int fd = ::open(file, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    std::fprintf(stderr, "error: cannot read %s (%s)\n", shownName, std::strerror(errno));
-    std::fflush(stderr);
-    std::exit(EXIT_IO_ERROR);
-  }
+  if (fd < 0) failRead(shownName, errno);
   return fd;
 }
 

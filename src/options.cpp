@@ -2,11 +2,11 @@
 
 #include <getopt.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "output.h"
 #include "read_input.h"
 
 #ifndef CHECKER_VERSION
@@ -52,10 +52,8 @@ const char kUsage[] =
 }
 
 [[noreturn]] void printAndExit(const char* text) {
-  if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "error: cannot write the report (%s)\n", std::strerror(errno));
-    std::exit(EXIT_IO_ERROR);
-  }
+  out::text(text, std::strlen(text));
+  out::finish();
   std::exit(0);
 }
 

@@ -76,11 +76,6 @@ inline char* decimal(char* p, long long value) {
 }
 
 inline char* decimal(char* p, int value) {
-  if (value >= 0) {
-    // Within 32 bits the divisions are cheaper.
-    unsigned v = static_cast<unsigned>(value);
-    if (v < 100000000) return decimal(p, static_cast<unsigned long long>(v));
-  }
   return decimal(p, static_cast<long long>(value));
 }
 

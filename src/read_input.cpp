@@ -21,12 +21,6 @@ bool atEnd = false;
 int inputFd = 0;
 const char* inputName = "standard input";
 
-[[noreturn]] void failRead(int err) {
-  std::fprintf(stderr, "error: cannot read %s (%s)\n", inputName, std::strerror(err));
-  std::fflush(stderr);
-  std::exit(EXIT_IO_ERROR);
-}
-
 // The next byte without consuming it, or EOF at the end of input.
 int peekByte() {
   if (pos < len) return buf[pos];
@@ -42,7 +36,7 @@ int peekByte() {
       atEnd = true;
       return EOF;
     }
-    if (errno != EINTR) failRead(errno);
+    if (errno != EINTR) failRead(inputName, errno);
   }
 }
 
@@ -160,6 +154,12 @@ int readVertex(int i, const char* which) {
 }
 
 }  // namespace
+
+void failRead(const char* name, int err) {
+  std::fprintf(stderr, "error: cannot read %s (%s)\n", name, std::strerror(err));
+  std::fflush(stderr);
+  std::exit(EXIT_IO_ERROR);
+}
 
 void failOutOfMemory(const char* where) {
   std::fprintf(stderr, "error: out of memory (%s)\n", where);

@@ -13,6 +13,10 @@ constexpr int EXIT_IO_ERROR = 3;
 // EXIT_IO_ERROR.
 void readTree(int fd = 0, const char* name = "standard input");
 
+// Writes "error: cannot read <name> (<reason of err>)" to standard error and
+// ends the process with EXIT_IO_ERROR.
+[[noreturn]] void failRead(const char* name, int err);
+
 // Writes "error: out of memory (<where>)" to standard error and ends the
 // process with EXIT_IO_ERROR.
 [[noreturn]] void failOutOfMemory(const char* where);
