@@ -3,11 +3,7 @@
 // the given order and of the balanced-edge reference strategy.
 #include "checker.h"
 
-#include <fcntl.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <new>
 
 #include "bfs_tree.h"
@@ -16,25 +12,13 @@
 #include "cuts.h"
 #include "dot.h"
 #include "explain.h"
+#include "judge.h"
 #include "optimum.h"
 #include "options.h"
 #include "output.h"
 #include "read_input.h"
 
 namespace {
-
-// Opens the input named on the command line; the name, made safe to show,
-// goes to shownName for messages.
-int openInput(const char* file, char* shownName, unsigned size) {
-  if (file == nullptr || std::strcmp(file, "-") == 0) {
-    std::snprintf(shownName, size, "standard input");
-    return 0;
-  }
-  showSafely(file, shownName, size);
-  int fd = ::open(file, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) failRead(shownName, errno);
-  return fd;
-}
 
 void writeReport(const Options& options, int leastDep) {
   out::text("Recursion depth of your solution: ");
@@ -65,7 +49,8 @@ Plan planFor(const Options& options) {
   Plan plan{};
   plan.stdOrder = options.explain || shown == Solution::kStd;
   plan.ranking = shown == Solution::kOptimal;
-  plan.least = options.optimal || plan.ranking;
+  plan.least =
+      options.optimal || plan.ranking || (options.validator && options.accept == Accept::kOptimal);
   plan.keepEdges = options.explain || shown != Solution::kNone;
   plan.reference = shown == Solution::kNone || shown == Solution::kStd;
   plan.numbered = n > 1 && (plan.reference || plan.ranking);
@@ -91,12 +76,19 @@ bool checkGivenOrder(const Options& options, cuts::Recursion& explained) {
 }
 
 // The reference's depth and the least depth, as the plan asks; returns the
-// order the plan asks for (the reference's or an optimal one) as input
-// positions.
-BigVector<int> solveTree(const Plan& plan, int& leastDep) {
+// order the plan asks for (the reference's or an optimal one) as positions
+// in X and Y (the input, or the answer held against the tree).
+BigVector<int> solveTree(const Plan& plan, bool judging, int& leastDep) {
   BigVector<int> order;
   if (plan.numbered) {
-    buildAdjacency();
+    // The reference follows the tree as its file lists it: when an answer
+    // was held against it, the tree's own edges.
+    if (judging) {
+      buildAdjacency(judge::treeX, judge::treeY);
+      judge::releaseTree();
+    } else {
+      buildAdjacency(X, Y);
+    }
     // The edges live on in the lists; their memory goes to what follows,
     // unless they are written out again.
     if (!plan.keepEdges) {
@@ -135,7 +127,7 @@ BigVector<int> solveTree(const Plan& plan, int& leastDep) {
 void writeOutput(const Options& options, int leastDep, const BigVector<int>& order,
                  cuts::Recursion& recursion, bool yourChainKept) {
   if (options.order != Solution::kNone) {
-    writeOrder(order);
+    writeOrder(order, options.answer);
     return;
   }
   if (options.dot != Solution::kNone) {
@@ -154,22 +146,35 @@ void writeOutput(const Options& options, int leastDep, const BigVector<int>& ord
   }
 }
 
+// Reads the tree, or, when judging, the test's tree and the answer held
+// against it.
+void readInput(const Options& options) {
+  if (options.validator) judge::openFeedback(options);
+  if (options.validator || options.tree != nullptr) {
+    judge::readAnswer(options);
+    return;
+  }
+  char shownName[400];
+  int fd = openNamed(options.file, shownName, sizeof shownName);
+  readTree(fd, shownName);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options = parseOptions(argc, argv);
-  char shownName[400];
-  int fd = openInput(options.file, shownName, sizeof shownName);
-  readTree(fd, shownName);
+  readInput(options);
 #ifdef CHECKER_READ_ONLY
   return 0;  // the benchmark's reading floor: the cost of reading alone
 #endif
   Plan plan = planFor(options);
+  bool judging = options.validator || options.tree != nullptr;
   try {
     cuts::Recursion recursion;
     bool yourChainKept = checkGivenOrder(options, recursion);
     int leastDep = 0;
-    BigVector<int> order = solveTree(plan, leastDep);
+    BigVector<int> order = solveTree(plan, judging, leastDep);
+    if (options.validator) judge::verdict(options, leastDep);
     writeOutput(options, leastDep, order, recursion, yourChainKept);
   } catch (const std::bad_alloc&) {
     char where[64];

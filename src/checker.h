@@ -13,7 +13,7 @@ extern BigVector<int> Y;
 
 // Adjacency lists, flat: the neighbours of v are gList[gStart[v]] up to
 // gList[gStart[v + 1]] (exclusive), in the input order of the edges. Built by
-// buildAdjacency() once the edges are read.
+// buildAdjacency once the edges are read.
 extern BigVector<std::uint32_t> gStart;
 extern BigVector<int> gList;
 
@@ -21,6 +21,6 @@ extern BigVector<int> gList;
 extern int inputDep;
 extern int stdDep;
 
-// Fills gStart and gList from X and Y: for edge i, Y[i] is listed for X[i],
-// then X[i] for Y[i]. Needs 2 <= n and all n - 1 edges read.
-void buildAdjacency();
+// Fills gStart and gList from the edges xs and ys (1..n-1): for edge i,
+// ys[i] is listed for xs[i], then xs[i] for ys[i]. Needs 2 <= n.
+void buildAdjacency(const BigVector<int>& xs, const BigVector<int>& ys);

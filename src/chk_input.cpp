@@ -1,8 +1,8 @@
 #include "chk_input.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+
+#include "failure.h"
 
 namespace chkInput {
 
@@ -41,9 +41,7 @@ void releaseSets() {
 }
 
 void notATree() {
-  std::fputs("not a tree\n", stderr);
-  std::fflush(stderr);
-  std::exit(1);
+  failWith(1, "not a tree");
 }
 
 void solve() {

@@ -29,9 +29,20 @@ void writeChain(const char* whose, const cuts::Recursion& recursion) {
   });
 }
 
-void writeOrder(const BigVector<int>& order) {
-  out::number(n);
-  out::text("\n");
+void writeOrder(const BigVector<int>& order, AnswerFormat form) {
+  if (form == AnswerFormat::kInput) {
+    out::number(n);
+    out::text("\n");
+  }
+  if (form == AnswerFormat::kIndices) {
+    for (int e : order) {
+      char* p = out::reserve(16);
+      p = out::decimal(p, e);
+      *p++ = '\n';
+      out::commit(p);
+    }
+    return;
+  }
   for (int e : order) {
     char* p = out::reserve(32);
     p = out::decimal(p, X[e]);

@@ -17,6 +17,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: checker [OPTION]... [FILE]\n"
+    "  or:  checker [OPTION]... INPUT JUDGE_ANSWER FEEDBACK_DIR < team_output\n"
     "Reads a tree as its vertex count and an ordered list of its edges from FILE\n"
     "(standard input when FILE is absent or -), takes the order as the cutting\n"
     "order to measure, and reports the recursion depth of that order and of the\n"
@@ -29,19 +30,35 @@ const char kUsage[] =
     "  --dot=WHICH      instead of the report, write the tree with the cut level of\n"
     "                   every edge in WHICH (your, std or optimal) as a Graphviz\n"
     "                   graph: checker --dot=std FILE | dot -Tsvg > std.svg\n"
+    "  --tree=TREE      hold FILE, as an answer, against the test's tree in TREE:\n"
+    "                   it must list the same edges; the std solution and the\n"
+    "                   least depth are those of TREE\n"
+    "  --answer=FORM    the answer's form: input (the default: the count, then\n"
+    "                   the edges), pairs (the edges alone) or indices (each\n"
+    "                   edge's position in the tree's file); with --order, the\n"
+    "                   form the order is written in\n"
+    "  --accept=BOUND   validator mode: accept an answer whose depth is at most\n"
+    "                   that of std (the default), optimal or answer (the order\n"
+    "                   in JUDGE_ANSWER)\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n"
     "\n"
     "--order and --dot each write their output alone: neither combines with\n"
     "another of --explain, --optimal, --order or --dot.\n"
     "\n"
+    "Validator mode (three operands): INPUT is the test's tree, the team's answer\n"
+    "comes on standard input, the verdict goes to FEEDBACK_DIR/judgemessage.txt.\n"
+    "\n"
     "Exit status:\n"
     "  0  the report (or the order, or the graph) was written\n"
-    "  1  the edges contain a cycle: \"not a tree\"\n"
-    "  2  malformed input (\"invalid input: ...\") or an unusable command line\n"
-    "     (\"usage error: ...\")\n"
+    "  1  the edges contain a cycle: \"not a tree\"; with --tree, the answer is\n"
+    "     not an order of the tree's edges (\"wrong answer: ...\")\n"
+    "  2  malformed input (\"invalid input: ...\", \"invalid tree file ...\") or an\n"
+    "     unusable command line (\"usage error: ...\")\n"
     "  3  the input could not be read, memory ran out, or the output could not\n"
-    "     be written (\"error: ...\")\n";
+    "     be written (\"error: ...\")\n"
+    "  42 validator mode: accepted\n"
+    "  43 validator mode: wrong answer\n";
 
 [[noreturn]] void usageError(const char* format, const char* a = "", const char* b = "") {
   std::fputs("usage error: ", stderr);
@@ -57,7 +74,17 @@ const char kUsage[] =
   std::exit(0);
 }
 
-enum Key { kHelp = 'h', kVersion = 'V', kExplain = 'e', kOptimal = 'o', kOrder = 'r', kDot = 'd' };
+enum Key {
+  kHelp = 'h',
+  kVersion = 'V',
+  kExplain = 'e',
+  kOptimal = 'o',
+  kOrder = 'r',
+  kDot = 'd',
+  kTree = 't',
+  kAnswer = 'a',
+  kAccept = 'c'
+};
 
 const option kLong[] = {{"help", no_argument, nullptr, kHelp},
                         {"version", no_argument, nullptr, kVersion},
@@ -65,6 +92,9 @@ const option kLong[] = {{"help", no_argument, nullptr, kHelp},
                         {"optimal", no_argument, nullptr, kOptimal},
                         {"order", required_argument, nullptr, kOrder},
                         {"dot", required_argument, nullptr, kDot},
+                        {"tree", required_argument, nullptr, kTree},
+                        {"answer", required_argument, nullptr, kAnswer},
+                        {"accept", required_argument, nullptr, kAccept},
                         {nullptr, 0, nullptr, 0}};
 
 const char* longName(int key) {
@@ -80,6 +110,33 @@ Solution solutionNamed(const char* value, bool yourAllowed) {
   if (std::strcmp(value, "optimal") == 0) return Solution::kOptimal;
   if (yourAllowed && std::strcmp(value, "your") == 0) return Solution::kYour;
   return Solution::kNone;
+}
+
+// The position of value among the names (null-terminated), or -1.
+int indexOf(const char* value, const char* const* names) {
+  for (int k = 0; names[k] != nullptr; ++k) {
+    if (std::strcmp(value, names[k]) == 0) return k;
+  }
+  return -1;
+}
+
+const char* const kAnswerForms[] = {"input", "pairs", "indices", nullptr};
+const char* const kBounds[] = {"std", "optimal", "answer", nullptr};
+
+// The values an option takes, for its messages.
+const char* valuesOf(int key) {
+  switch (key) {
+    case kOrder:
+      return "std or optimal";
+    case kDot:
+      return "your, std or optimal";
+    case kAnswer:
+      return "input, pairs or indices";
+    case kAccept:
+      return "std, optimal or answer";
+    default:
+      return "a file";
+  }
 }
 
 // The option an unusable argument was meant to be: the argument itself, up
@@ -119,6 +176,8 @@ void showSafely(const char* text, char* out, unsigned size) {
 
 Options parseOptions(int argc, char** argv) {
   Options options;
+  bool answerGiven = false;
+  bool acceptGiven = false;
   opterr = 0;  // every complaint is ours, on one line
   for (;;) {
     int previous = optind;
@@ -127,6 +186,13 @@ Options parseOptions(int argc, char** argv) {
     // The argument getopt looked at: usually the one before optind.
     const char* arg = argv[optind > previous ? optind - 1 : previous];
     char shown[400];
+    auto wrongValue = [&shown](int which, const char* value) {
+      showSafely(value, shown, sizeof shown);
+      char format[80];
+      std::snprintf(format, sizeof format, "--%s takes %s, not '%%s'", longName(which),
+                    valuesOf(which));
+      usageError(format, shown);
+    };
     switch (key) {
       case kHelp:
         printAndExit(kUsage);
@@ -141,19 +207,29 @@ Options parseOptions(int argc, char** argv) {
       case kOrder:
       case kDot: {
         Solution which = solutionNamed(optarg, key == kDot);
-        if (which == Solution::kNone) {
-          showSafely(optarg, shown, sizeof shown);
-          usageError(key == kOrder ? "--order takes std or optimal, not '%s'"
-                                   : "--dot takes your, std or optimal, not '%s'",
-                     shown);
-        }
+        if (which == Solution::kNone) wrongValue(key, optarg);
         (key == kOrder ? options.order : options.dot) = which;
         break;
       }
+      case kTree:
+        options.tree = optarg;
+        break;
+      case kAnswer: {
+        int k = indexOf(optarg, kAnswerForms);
+        if (k < 0) wrongValue(key, optarg);
+        options.answer = static_cast<AnswerFormat>(k);
+        answerGiven = true;
+        break;
+      }
+      case kAccept: {
+        int k = indexOf(optarg, kBounds);
+        if (k < 0) wrongValue(key, optarg);
+        options.accept = static_cast<Accept>(k);
+        acceptGiven = true;
+        break;
+      }
       case ':':
-        usageError(optopt == kOrder ? "--%s needs a value: std or optimal"
-                                    : "--%s needs a value: your, std or optimal",
-                   longName(optopt));
+        usageError("--%s needs a value: %s", longName(optopt), valuesOf(optopt));
       default:  // '?'
         if (optopt != 0) {
           if (std::strncmp(arg, "--", 2) == 0) usageError("--%s takes no value", longName(optopt));
@@ -165,14 +241,25 @@ Options parseOptions(int argc, char** argv) {
         usageError("unknown or ambiguous option '%s'", shown);
     }
   }
-  if (argc - optind > 1) {
+  int operands = argc - optind;
+  if (operands == 2) {
     char first[400];
     char second[400];
     showSafely(argv[optind], first, sizeof first);
     showSafely(argv[optind + 1], second, sizeof second);
     usageError("more than one input file ('%s' and '%s')", first, second);
   }
-  if (optind < argc) options.file = argv[optind];
+  if (operands > 3) {
+    char count[16];
+    std::snprintf(count, sizeof count, "%d", operands);
+    usageError("%s operands: give FILE, or INPUT JUDGE_ANSWER FEEDBACK_DIR", count);
+  }
+  if (operands == 3) {
+    options.validator = true;
+    options.judgeAnswer = argv[optind + 1];
+    options.feedbackDir = argv[optind + 2];
+  }
+  if (operands >= 1) options.file = argv[optind];
   const char* alone = options.order != Solution::kNone ? "--order"
                       : options.dot != Solution::kNone ? "--dot"
                                                        : nullptr;
@@ -183,6 +270,25 @@ Options parseOptions(int argc, char** argv) {
                             ? "--dot"
                             : nullptr;
     if (other != nullptr) usageError("%s cannot be combined with %s", alone, other);
+  }
+  if (options.validator) {
+    const char* other = options.tree != nullptr            ? "--tree"
+                        : options.explain                  ? "--explain"
+                        : options.order != Solution::kNone ? "--order"
+                        : options.dot != Solution::kNone   ? "--dot"
+                                                           : nullptr;
+    if (other != nullptr)
+      usageError("%s cannot be combined with the three operands of validator mode", other);
+  } else {
+    if (acceptGiven)
+      usageError("--accept needs the three operands INPUT JUDGE_ANSWER FEEDBACK_DIR");
+    if (options.tree != nullptr && options.order != Solution::kNone)
+      usageError("--order cannot be combined with --tree");
+    if (answerGiven && options.tree == nullptr && options.order == Solution::kNone)
+      usageError("--answer needs --tree, --order or the three operands of validator mode");
+    if (options.tree != nullptr && std::strcmp(options.tree, "-") == 0 &&
+        (options.file == nullptr || std::strcmp(options.file, "-") == 0))
+      usageError("the tree and the answer cannot both come from standard input");
   }
   return options;
 }

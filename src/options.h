@@ -1,8 +1,16 @@
-// The command line: checker [OPTION]... [FILE]
+// The command line: checker [OPTION]... [FILE], and, as a judge's output
+// validator, checker [OPTION]... INPUT JUDGE_ANSWER FEEDBACK_DIR.
 #pragma once
 
 // Which solution an option names.
 enum class Solution { kNone, kYour, kStd, kOptimal };
+
+// The form of an answer: the checker's own input (the count, then the
+// edges), the edges alone, or the edges' positions in the tree's file.
+enum class AnswerFormat { kInput, kPairs, kIndices };
+
+// What an answer's depth must not exceed to be accepted.
+enum class Accept { kStd, kOptimal, kAnswer };
 
 struct Options {
   bool explain = false;              // --explain: the deepest chain of cuts of each solution
@@ -10,6 +18,16 @@ struct Options {
   Solution order = Solution::kNone;  // --order=std|optimal: write that order as an input
   Solution dot = Solution::kNone;    // --dot=your|std|optimal: draw that solution's cut levels
   const char* file = nullptr;        // the input file; null or "-" for standard input
+  // --tree=FILE: the test's tree, against which the input is held as an
+  // answer; null without it.
+  const char* tree = nullptr;
+  AnswerFormat answer = AnswerFormat::kInput;  // --answer=input|pairs|indices
+  Accept accept = Accept::kStd;                // --accept=std|optimal|answer
+  // Validator mode, with three operands: file is the test's tree, and the
+  // team's answer comes on standard input.
+  bool validator = false;
+  const char* judgeAnswer = nullptr;
+  const char* feedbackDir = nullptr;
 };
 
 // Parses the arguments. --help and --version print their text and end the

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 
-#include "read_input.h"
+#include "failure.h"
 
 namespace out {
 
@@ -25,10 +25,10 @@ void flushBuffer() {
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote <= 0) {
       int err = wrote < 0 ? errno : 0;
-      std::fprintf(stderr, "error: cannot write the report (%s)\n",
-                   err != 0 ? std::strerror(err) : "write failed");
-      std::fflush(stderr);
-      std::exit(EXIT_IO_ERROR);
+      char line[160];
+      std::snprintf(line, sizeof line, "error: cannot write the report (%s)",
+                    err != 0 ? std::strerror(err) : "write failed");
+      failWith(EXIT_IO_ERROR, line);
     }
     done += static_cast<std::size_t>(wrote);
   }

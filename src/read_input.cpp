@@ -1,5 +1,6 @@
 #include "read_input.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,17 +10,23 @@
 #include <new>
 
 #include "checker.h"
+#include "options.h"
 
 namespace {
 
-// The input is read in chunks as they arrive, and only as far as the last
-// edge: trailing text, or a writer that keeps the pipe open, is fine.
+// The input is read in chunks as they arrive, and only as far as asked.
 unsigned char buf[1 << 16];
 size_t pos = 0;
 size_t len = 0;
 bool atEnd = false;
 int inputFd = 0;
 const char* inputName = "standard input";
+Malformed onMalformed = failInput;
+
+[[noreturn]] void malformed(const char* message) {
+  onMalformed(message);
+  std::exit(EXIT_INVALID_INPUT);  // handlers end the process themselves
+}
 
 // The next byte without consuming it, or EOF at the end of input.
 int peekByte() {
@@ -115,12 +122,6 @@ Number scanNumber() {
   return num;
 }
 
-[[noreturn]] void failInput(const char* message) {
-  std::fprintf(stderr, "invalid input: %s\n", message);
-  std::fflush(stderr);
-  std::exit(EXIT_INVALID_INPUT);
-}
-
 // Describes a byte that cannot start a number, for a message.
 void describeByte(int c, char* out, size_t size) {
   if (c > ' ' && c < 0x7f) {
@@ -130,71 +131,147 @@ void describeByte(int c, char* out, size_t size) {
   }
 }
 
-// Reads one endpoint of edge i; `which` is "first" or "second".
-int readVertex(int i, const char* which) {
+// What stands where a number was expected, for a message.
+void describeMissing(const Number& num, char* out, size_t size) {
+  if (num.kind == Number::kEnd) {
+    std::snprintf(out, size, "end of input");
+  } else if (num.kind == Number::kLoneSign) {
+    std::snprintf(out, size, "'%c' with no digit after it", num.found);
+  } else {
+    describeByte(num.found, out, size);
+  }
+}
+
+// Reads one endpoint of edge i of a tree of count vertices; `which` is
+// "first" or "second".
+int readVertex(int i, int count, const char* which) {
   Number num = scanNumber();
   char message[160];
   if (num.kind == Number::kValue) {
-    if (num.fitsInt && num.value >= 1 && num.value <= n) return static_cast<int>(num.value);
-    std::snprintf(message, sizeof message, "edge %d of %d: %s vertex %s is outside 1..%d", i, n - 1,
-                  which, num.shown, n);
-    failInput(message);
+    if (num.fitsInt && num.value >= 1 && num.value <= count) return static_cast<int>(num.value);
+    std::snprintf(message, sizeof message, "edge %d of %d: %s vertex %s is outside 1..%d", i,
+                  count - 1, which, num.shown, count);
+    malformed(message);
   }
   char what[40];
-  if (num.kind == Number::kEnd) {
-    std::snprintf(what, sizeof what, "end of input");
-  } else if (num.kind == Number::kLoneSign) {
-    std::snprintf(what, sizeof what, "'%c' with no digit after it", num.found);
-  } else {
-    describeByte(num.found, what, sizeof what);
-  }
-  std::snprintf(message, sizeof message, "edge %d of %d: %s vertex missing (found %s)", i, n - 1,
-                which, what);
-  failInput(message);
+  describeMissing(num, what, sizeof what);
+  std::snprintf(message, sizeof message, "edge %d of %d: %s vertex missing (found %s)", i,
+                count - 1, which, what);
+  malformed(message);
 }
 
 }  // namespace
 
-void failRead(const char* name, int err) {
-  std::fprintf(stderr, "error: cannot read %s (%s)\n", name, std::strerror(err));
-  std::fflush(stderr);
-  std::exit(EXIT_IO_ERROR);
-}
-
-void failOutOfMemory(const char* where) {
-  std::fprintf(stderr, "error: out of memory (%s)\n", where);
-  std::fflush(stderr);
-  std::exit(EXIT_IO_ERROR);
+void readFrom(int fd, const char* name, Malformed handler) {
+  inputFd = fd;
+  inputName = name;
+  onMalformed = handler;
+  pos = len = 0;
+  atEnd = false;
 }
 
 void readTree(int fd, const char* name) {
-  inputFd = fd;
-  inputName = name;
+  readFrom(fd, name);
+  n = readCount(false);
+  readEdges(n, X, Y, true);
+}
+
+int readCount(bool required) {
   Number count = scanNumber();
-  // A count that is not a number leaves n at 0: no edge is read.
-  if (count.kind != Number::kValue) return;
   char message[160];
+  if (count.kind != Number::kValue) {
+    // A count that is not a number leaves n at 0: no edge is read.
+    if (!required) return 0;
+    char what[40];
+    describeMissing(count, what, sizeof what);
+    std::snprintf(message, sizeof message, "vertex count missing (found %s)", what);
+    malformed(message);
+  }
   if (!count.fitsInt) {
     std::snprintf(message, sizeof message, "vertex count %s does not fit a 32-bit signed int",
                   count.shown);
-    failInput(message);
+    malformed(message);
   }
-  n = static_cast<int>(count.value);
-  if (n <= 1) return;
+  return static_cast<int>(count.value);
+}
+
+void readEdges(int count, BigVector<int>& xs, BigVector<int>& ys, bool store) {
+  if (count <= 1) return;
   // The edge arrays grow with the edges actually read, never with the count
   // alone: a huge count with few edges fails at its first missing edge.
   int i = 1;
   try {
-    X.assign(1, 0);
-    Y.assign(1, 0);
-    for (; i < n; ++i) {
-      int a = readVertex(i, "first");
-      int b = readVertex(i, "second");
-      X.push_back(a);
-      Y.push_back(b);
+    if (store) {
+      xs.assign(1, 0);
+      ys.assign(1, 0);
+    }
+    for (; i < count; ++i) {
+      int a = readVertex(i, count, "first");
+      int b = readVertex(i, count, "second");
+      if (store) {
+        xs.push_back(a);
+        ys.push_back(b);
+      }
     }
   } catch (const std::bad_alloc&) {
-    std::snprintf(message, sizeof message, "storing edge %d of %d", i, n - 1);
+    char message[160];
+    std::snprintf(message, sizeof message, "storing edge %d of %d", i, count - 1);
     failOutOfMemory(message);
   }
+}
+
+void readEdgeNumbers(int edges, BigVector<int>& numbers, int& firstOutside,
+                     char (&outsideShown)[32]) {
+  firstOutside = 0;
+  outsideShown[0] = '\0';
+  int i = 1;
+  try {
+    numbers.assign(1, 0);
+    for (; i <= edges; ++i) {
+      Number num = scanNumber();
+      if (num.kind != Number::kValue) {
+        char what[40];
+        char message[160];
+        describeMissing(num, what, sizeof what);
+        std::snprintf(message, sizeof message, "edge number %d of %d: missing (found %s)", i, edges,
+                      what);
+        malformed(message);
+      }
+      bool inside = num.fitsInt && num.value >= 1 && num.value <= edges;
+      if (!inside && firstOutside == 0) {
+        firstOutside = i;
+        std::snprintf(outsideShown, sizeof outsideShown, "%s", num.shown);
+      }
+      numbers.push_back(inside ? static_cast<int>(num.value) : 0);
+    }
+  } catch (const std::bad_alloc&) {
+    char message[160];
+    std::snprintf(message, sizeof message, "storing edge number %d of %d", i, edges);
+    failOutOfMemory(message);
+  }
+}
+
+void expectEnd() {
+  int c = peekByte();
+  while (isSpace(c)) {
+    ++pos;
+    c = peekByte();
+  }
+  if (c == EOF) return;
+  char what[40];
+  char message[160];
+  describeByte(c, what, sizeof what);
+  std::snprintf(message, sizeof message, "text after the last edge (found %s)", what);
+  malformed(message);
+}
+
+int openNamed(const char* file, char* shownName, unsigned size, bool dashIsStdin) {
+  if (file == nullptr || (dashIsStdin && std::strcmp(file, "-") == 0)) {
+    std::snprintf(shownName, size, "standard input");
+    return 0;
+  }
+  showSafely(file, shownName, size);
+  int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) failRead(shownName, errno);
+  return fd;
 }

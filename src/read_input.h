@@ -1,22 +1,47 @@
-// Reading the vertex count and the ordered edge list from standard input.
+// Reading numbers from an input: the vertex count and the ordered edge list,
+// and the other forms an answer may take (edges with no count, edge numbers).
 #pragma once
 
-// Exit statuses besides 0 (report written) and 1 (not a tree).
-constexpr int EXIT_INVALID_INPUT = 2;
-constexpr int EXIT_IO_ERROR = 3;
+#include "big_vector.h"
+#include "failure.h"
 
-// Fills n, X and Y from the open file fd, shown in messages as name
-// ("standard input", or a file name made safe to show). Reads nothing after
-// the last edge. On malformed input writes one "invalid input: ..." line to
-// standard error and ends the process with EXIT_INVALID_INPUT; when the input
-// cannot be read, or the edges do not fit in memory, ends it with
-// EXIT_IO_ERROR.
+// How malformed text is reported: the message says what and where, without
+// a prefix. The handler ends the process.
+using Malformed = void (*)(const char* message);
+
+// Reads from here on the open file fd, shown in messages as name
+// ("standard input", or a file name made safe to show); malformed text goes
+// to `malformed`. The file is read in chunks as they arrive, and only as far
+// as asked: trailing text, or a writer that keeps the pipe open, is fine.
+void readFrom(int fd, const char* name, Malformed malformed = failInput);
+
+// Fills n, X and Y from the open file fd: the count, then the edges.
+// Reads nothing after the last edge. Malformed input ends the process with
+// "invalid input: ..." and EXIT_INVALID_INPUT; input that cannot be read, or
+// edges that do not fit in memory, with EXIT_IO_ERROR.
 void readTree(int fd = 0, const char* name = "standard input");
 
-// Writes "error: cannot read <name> (<reason of err>)" to standard error and
-// ends the process with EXIT_IO_ERROR.
-[[noreturn]] void failRead(const char* name, int err);
+// The vertex count: a count that is not a number reads as 0, or, when
+// `required`, is malformed. A count outside the int range is malformed.
+int readCount(bool required);
 
-// Writes "error: out of memory (<where>)" to standard error and ends the
-// process with EXIT_IO_ERROR.
-[[noreturn]] void failOutOfMemory(const char* where);
+// count - 1 edges (none when count <= 1) of vertices in 1..count, appended
+// to xs and ys after an unused entry 0 when `store` (read and checked
+// only, otherwise).
+void readEdges(int count, BigVector<int>& xs, BigVector<int>& ys, bool store);
+
+// `edges` edge numbers into numbers[1..edges]. A number outside 1..edges is
+// kept as 0; the first such one is told in firstOutside (its position, 0 for
+// none) and outsideShown (as written, long ones cut).
+void readEdgeNumbers(int edges, BigVector<int>& numbers, int& firstOutside,
+                     char (&outsideShown)[32]);
+
+// Nothing but whitespace left up to the end of the input; otherwise the text
+// after the last edge is malformed.
+void expectEnd();
+
+// Opens the file named on the command line for reading; null or "-" (when
+// `dashIsStdin`) is standard input. The name, made safe to show, goes to
+// shownName for messages. A file that cannot be opened ends the process
+// with "error: cannot read ...".
+int openNamed(const char* file, char* shownName, unsigned size, bool dashIsStdin = true);

@@ -32,7 +32,7 @@ Least leastInProcess(const Tree& tree) {
   }
   Least least;
   if (n <= 1) return least;
-  buildAdjacency();
+  buildAdjacency(X, Y);
   bfs::number(true);
   BigVector<int> byLowerEnd;
   least.depth = optimum::solve(&byLowerEnd);

@@ -1,0 +1,54 @@
+#include "failure.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int feedbackFd = -1;
+
+bool writeAll(int fd, const char* text, unsigned long length) {
+  while (length > 0) {
+    ssize_t wrote = ::write(fd, text, length);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      if (wrote == 0) errno = EIO;
+      return false;
+    }
+    text += wrote;
+    length -= static_cast<unsigned long>(wrote);
+  }
+  return true;
+}
+
+void failWith(int status, const char* line) {
+  std::fprintf(stderr, "%s\n", line);
+  std::fflush(stderr);
+  if (feedbackFd >= 0) {
+    // Best effort: the status tells the judging system what happened.
+    writeAll(feedbackFd, line, std::strlen(line));
+    writeAll(feedbackFd, "\n", 1);
+    ::close(feedbackFd);
+  }
+  std::exit(status);
+}
+
+void failInput(const char* message) {
+  char line[512];
+  std::snprintf(line, sizeof line, "invalid input: %s", message);
+  failWith(EXIT_INVALID_INPUT, line);
+}
+
+void failRead(const char* name, int err) {
+  char line[512];
+  std::snprintf(line, sizeof line, "error: cannot read %s (%s)", name, std::strerror(err));
+  failWith(EXIT_IO_ERROR, line);
+}
+
+void failOutOfMemory(const char* where) {
+  char line[512];
+  std::snprintf(line, sizeof line, "error: out of memory (%s)", where);
+  failWith(EXIT_IO_ERROR, line);
+}

@@ -1,0 +1,28 @@
+// How a run that cannot finish ends: one line on standard error and a fixed
+// exit status; when judging, the same line in the judge's feedback file.
+#pragma once
+
+// Exit statuses besides 0 (report written) and 1 (not a tree, or a wrong
+// answer).
+constexpr int EXIT_INVALID_INPUT = 2;
+constexpr int EXIT_IO_ERROR = 3;
+
+// The judge's feedback file, once open: the lines of a failed run go there
+// too. -1 when there is none.
+extern int feedbackFd;
+
+// Writes `line` and a line break to standard error (and to the feedback
+// file), and ends the process with `status`.
+[[noreturn]] void failWith(int status, const char* line);
+
+// "invalid input: <message>", EXIT_INVALID_INPUT.
+[[noreturn]] void failInput(const char* message);
+
+// "error: cannot read <name> (<reason of err>)", EXIT_IO_ERROR.
+[[noreturn]] void failRead(const char* name, int err);
+
+// "error: out of memory (<where>)", EXIT_IO_ERROR.
+[[noreturn]] void failOutOfMemory(const char* where);
+
+// Writes all of text to fd; false when it could not (errno tells why).
+bool writeAll(int fd, const char* text, unsigned long length);

@@ -1,0 +1,316 @@
+#include "judge.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "checker.h"
+#include "chk_input.h"
+#include "failure.h"
+#include "read_input.h"
+
+namespace judge {
+
+BigVector<int> treeX;
+BigVector<int> treeY;
+
+namespace {
+
+constexpr int kAccepted = 42;
+constexpr int kWrongAnswer = 43;
+
+// Whose text is being read or held against the tree: that decides how its
+// faults end the run.
+enum class Party {
+  kTree,    // the test's tree: its faults are the setter's
+  kJudge,   // the judge's answer in validator mode: a judge error too
+  kAnswer,  // the answer given with --tree
+  kTeam,    // the team's answer in validator mode
+};
+Party party = Party::kTree;
+char partyName[400];  // the file of the tree or of the judge's answer, shown safely
+
+char feedbackName[480];  // FEEDBACK_DIR/judgemessage.txt, shown safely
+bool validating = false;
+
+// Writes text to the feedback file and closes it; a failure is a judge
+// error.
+void finishFeedback(const std::string& text) {
+  int fd = feedbackFd;
+  feedbackFd = -1;  // a failure below is not written there again
+  bool written = writeAll(fd, text.data(), text.size());
+  int err = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    err = errno;
+  }
+  if (!written) {
+    char line[640];
+    std::snprintf(line, sizeof line, "error: cannot write %s (%s)", feedbackName,
+                  std::strerror(err));
+    failWith(EXIT_IO_ERROR, line);
+  }
+}
+
+// A fault of the text being read, found after reading it or while holding
+// it against the tree.
+[[noreturn]] void fault(const char* message) {
+  char line[640];
+  switch (party) {
+    case Party::kTree:
+      std::snprintf(line, sizeof line, "invalid tree file %s: %s", partyName, message);
+      failWith(EXIT_INVALID_INPUT, line);
+    case Party::kJudge:
+      std::snprintf(line, sizeof line, "invalid judge answer %s: %s", partyName, message);
+      failWith(EXIT_INVALID_INPUT, line);
+    case Party::kAnswer:
+      std::snprintf(line, sizeof line, "wrong answer: %s", message);
+      failWith(1, line);
+    case Party::kTeam:
+      break;
+  }
+  // The team's faults are verdicts: in the feedback file alone.
+  std::snprintf(line, sizeof line, "wrong answer: %s\n", message);
+  finishFeedback(line);
+  std::exit(kWrongAnswer);
+}
+
+// Malformed text: today's "invalid input" for an answer given with --tree,
+// a fault of its party otherwise.
+void malformed(const char* message) {
+  if (party == Party::kAnswer) failInput(message);
+  if (party == Party::kTeam) {
+    char line[320];
+    std::snprintf(line, sizeof line, "invalid input: %s", message);
+    fault(line);
+  }
+  fault(message);
+}
+
+// up[v]: the tree edge from v toward the root (0 for the root). seen[e]: the
+// position in the answer that named tree edge e (0 for none yet).
+BigVector<int> up;
+BigVector<int> seen;
+
+// Roots the tree by peeling leaves: a vertex with one edge left hangs on
+// it, and the edge goes from its other end. Each vertex's edges are kept as
+// a count and the exclusive or of their positions, so the one edge left is
+// that or. Every edge is peeled exactly when there is no cycle.
+bool rootTree() {
+  const std::size_t count = static_cast<std::size_t>(n);
+  up.assign(count + 1, 0);
+  seen.assign(count + 1, 0);  // first the count of edges left per vertex
+  BigVector<int>& left = seen;
+  for (std::size_t i = 1; i < count; ++i) {
+    int a = treeX[i];
+    int b = treeY[i];
+    ++left[a];
+    ++left[b];
+    up[a] ^= static_cast<int>(i);
+    up[b] ^= static_cast<int>(i);
+  }
+  int peeled = 0;
+  for (int v = 1; v <= n; ++v) {
+    int u = v;
+    while (left[u] == 1) {
+      int e = up[u];
+      left[u] = 0;
+      int w = treeX[e] ^ treeY[e] ^ u;
+      up[w] ^= e;
+      --left[w];
+      ++peeled;
+      if (w > v) break;  // the outer loop comes to w
+      u = w;
+    }
+  }
+  // A tree leaves every count at 0: seen starts empty.
+  return peeled == n - 1;
+}
+
+// Holds the answer in X and Y against the tree.
+void holdPairs() {
+  for (int a = 1; a < n; ++a) {
+    if (a + 8 < n) {
+      __builtin_prefetch(&up[X[a + 8]]);
+      __builtin_prefetch(&up[Y[a + 8]]);
+    }
+    int u = X[a];
+    int v = Y[a];
+    int e = up[u];
+    if (e == 0 || (treeX[e] ^ treeY[e] ^ u) != v) {
+      e = up[v];
+      if (e == 0 || (treeX[e] ^ treeY[e] ^ v) != u) {
+        char message[160];
+        std::snprintf(message, sizeof message, "edge %d (%d %d) is not an edge of the tree", a, u,
+                      v);
+        fault(message);
+      }
+    }
+    if (seen[e] != 0) {
+      int b = seen[e];
+      char message[160];
+      std::snprintf(message, sizeof message, "edge %d (%d %d) repeats edge %d (%d %d)", a, u, v, b,
+                    X[b], Y[b]);
+      fault(message);
+    }
+    seen[e] = a;
+  }
+}
+
+// Holds an answer of edge numbers against the tree; its edges go to X and
+// Y with their vertices as the tree lists them.
+void holdNumbers(const BigVector<int>& numbers, int firstOutside, const char* outsideShown) {
+  for (int a = 1; a < n; ++a) {
+    char message[160];
+    if (a == firstOutside) {
+      std::snprintf(message, sizeof message, "edge number %s at position %d is outside 1..%d",
+                    outsideShown, a, n - 1);
+      fault(message);
+    }
+    int e = numbers[a];
+    if (seen[e] != 0) {
+      std::snprintf(message, sizeof message, "edge number %d at position %d repeats position %d", e,
+                    a, seen[e]);
+      fault(message);
+    }
+    seen[e] = a;
+  }
+  X.assign(static_cast<std::size_t>(n), 0);
+  Y.assign(static_cast<std::size_t>(n), 0);
+  for (int a = 1; a < n; ++a) {
+    X[a] = treeX[numbers[a]];
+    Y[a] = treeY[numbers[a]];
+  }
+}
+
+// Reads an answer of `form` from the open file and holds it against the
+// tree; its edges go to X and Y. In validator mode the text must end after
+// the last edge.
+void readHeld(AnswerFormat form) {
+  bool strict = validating;
+  if (form == AnswerFormat::kIndices) {
+    BigVector<int> numbers;
+    int firstOutside = 0;
+    char outsideShown[32];
+    readEdgeNumbers(n - 1 > 0 ? n - 1 : 0, numbers, firstOutside, outsideShown);
+    if (strict) expectEnd();
+    holdNumbers(numbers, firstOutside, outsideShown);
+    return;
+  }
+  int count = n;
+  if (form == AnswerFormat::kInput) count = readCount(strict);
+  // Another count: the edges are read, to find malformed text first, but
+  // not kept.
+  readEdges(count, X, Y, count == n);
+  if (strict) expectEnd();
+  if (count != n) {
+    char message[160];
+    std::snprintf(message, sizeof message, "the answer has %d %s, the tree has %d", count,
+                  count == 1 ? "vertex" : "vertices", n);
+    fault(message);
+  }
+  holdPairs();
+}
+
+void readTreeFile(const char* file) {
+  party = Party::kTree;
+  // In validator mode standard input is the team's: "-" is a file's name.
+  int fd = openNamed(file, partyName, sizeof partyName, !validating);
+  readFrom(fd, partyName, malformed);
+  n = readCount(false);
+  readEdges(n, treeX, treeY, true);
+  if (fd != 0) ::close(fd);
+  if (n > 1 && !rootTree()) fault("not a tree");
+}
+
+// The depth of the judge's answer, read from its file.
+int judgeDepth(const Options& options) {
+  party = Party::kJudge;
+  int fd = openNamed(options.judgeAnswer, partyName, sizeof partyName, false);
+  readFrom(fd, partyName, malformed);
+  readHeld(options.answer);
+  ::close(fd);
+  chkInput::solve();  // cannot meet a cycle: its edges are the tree's
+  int depth = inputDep;
+  inputDep = 0;
+  BigVector<int>().swap(X);
+  BigVector<int>().swap(Y);
+  if (n > 1) seen.assign(static_cast<std::size_t>(n) + 1, 0);
+  return depth;
+}
+
+int judgeDep = 0;
+
+}  // namespace
+
+void openFeedback(const Options& options) {
+  validating = true;
+  std::string path = options.feedbackDir;
+  if (path.empty() || path.back() != '/') path += '/';
+  path += "judgemessage.txt";
+  showSafely(path.c_str(), feedbackName, sizeof feedbackName);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    char line[640];
+    std::snprintf(line, sizeof line, "error: cannot write %s (%s)", feedbackName,
+                  std::strerror(errno));
+    failWith(EXIT_IO_ERROR, line);
+  }
+  feedbackFd = fd;
+}
+
+void readAnswer(const Options& options) {
+  try {
+    readTreeFile(validating ? options.file : options.tree);
+    if (validating && options.accept == Accept::kAnswer) judgeDep = judgeDepth(options);
+    party = validating ? Party::kTeam : Party::kAnswer;
+    char name[400];
+    int fd = openNamed(validating ? nullptr : options.file, name, sizeof name);
+    readFrom(fd, name, malformed);
+    readHeld(options.answer);
+    if (fd != 0) ::close(fd);
+  } catch (const std::bad_alloc&) {
+    char where[64];
+    std::snprintf(where, sizeof where, "holding an answer to a tree of %d vertices", n);
+    failOutOfMemory(where);
+  }
+  BigVector<int>().swap(up);
+  BigVector<int>().swap(seen);
+}
+
+void releaseTree() {
+  BigVector<int>().swap(treeX);
+  BigVector<int>().swap(treeY);
+}
+
+void verdict(const Options& options, int leastDep) {
+  std::string text = "Recursion depth of your solution: " + std::to_string(inputDep) +
+                     "\nRecursion depth of std solution: " + std::to_string(stdDep) + "\n";
+  bool least = options.optimal || options.accept == Accept::kOptimal;
+  if (least) text += "Minimum recursion depth of any solution: " + std::to_string(leastDep) + "\n";
+  if (options.accept == Accept::kAnswer)
+    text += "Recursion depth of the judge's answer: " + std::to_string(judgeDep) + "\n";
+  int bound = options.accept == Accept::kStd       ? stdDep
+              : options.accept == Accept::kOptimal ? leastDep
+                                                   : judgeDep;
+  const char* boundName = options.accept == Accept::kStd       ? "the std solution's "
+                          : options.accept == Accept::kOptimal ? "the least depth "
+                                                               : "the judge's answer's ";
+  bool accepted = inputDep <= bound;
+  if (accepted) {
+    text += "accepted\n";
+  } else {
+    text += "wrong answer: depth " + std::to_string(inputDep) + " is above " + boundName +
+            std::to_string(bound) + "\n";
+  }
+  finishFeedback(text);
+  std::exit(accepted ? kAccepted : kWrongAnswer);
+}
+
+}  // namespace judge

@@ -1,0 +1,40 @@
+// Judging an answer: an order of the test's edges, held against the test's
+// tree (--tree, and validator mode), and the verdict of validator mode.
+//
+// The tree is rooted once by peeling its leaves, which also tells a cycle;
+// an answer's edge (u, v) is a tree edge exactly when the edge up from u
+// leads to v or the edge up from v leads to u, and a mark per tree edge
+// finds a repeat.
+#pragma once
+
+#include "big_vector.h"
+#include "options.h"
+
+namespace judge {
+
+// The test's tree as its file lists it. The reference depends on that order
+// and on the orientation of the edges, so it is computed from these.
+extern BigVector<int> treeX;
+extern BigVector<int> treeY;
+
+// In validator mode, opens FEEDBACK_DIR/judgemessage.txt (created or
+// emptied) before anything else, so that every line that ends the run goes
+// there too.
+void openFeedback(const Options& options);
+
+// Reads the test's tree, then (under --accept=answer) the judge's answer,
+// then the answer to measure, each held against the tree. Leaves n the
+// tree's count, treeX and treeY its edges, X and Y the answer's edges with
+// their vertices as given. Any fault ends the process with its line: the
+// tree's and the judge's answer's as judge errors, the answer's as a wrong
+// answer.
+void readAnswer(const Options& options);
+
+// Gives back the tree's edges once the lists are built from them.
+void releaseTree();
+
+// Validator mode: writes the report and the verdict to the feedback file,
+// and ends the process with 42 (accepted) or 43 (wrong answer).
+[[noreturn]] void verdict(const Options& options, int leastDep);
+
+}  // namespace judge
