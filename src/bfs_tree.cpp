@@ -63,12 +63,17 @@ void releaseLists() {
   BigVector<int>().swap(adj);
 }
 
-BigVector<int> byInputEdge(const BigVector<int>& byLowerEnd) {
+BigVector<int> numbersByLabel() {
   const std::size_t count = static_cast<std::size_t>(n);
-  // bfsOf[u]: the number of the vertex with input number u.
   BigVector<int> bfsOf(count + 1, 0);
   for (std::size_t v = 1; v <= count; ++v)
     bfsOf[label[v]] = static_cast<int>(v);
+  return bfsOf;
+}
+
+BigVector<int> byInputEdge(const BigVector<int>& byLowerEnd) {
+  const std::size_t count = static_cast<std::size_t>(n);
+  BigVector<int> bfsOf = numbersByLabel();
   BigVector<int> out(count, 0);
   for (std::size_t i = 1; i < count; ++i) {
     // Of an edge's two ends, the child has the larger number.

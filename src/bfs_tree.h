@@ -29,6 +29,9 @@ void releaseLists();
 void releaseLabels();
 void release();
 
+// bfsOf[u]: the number of the vertex with input number u. Needs the labels.
+BigVector<int> numbersByLabel();
+
 // Values kept per edge in these numbers (by lower end) rearranged by input
 // position: out[i] for edge i of X and Y. Needs the labels and n >= 2.
 BigVector<int> byInputEdge(const BigVector<int>& byLowerEnd);

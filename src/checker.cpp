@@ -40,7 +40,9 @@ struct Plan {
   bool least;      // the least depth
   bool keepEdges;  // the edges as given, to be written again
   bool reference;  // the reference decomposition: for the report or its order
-  bool numbered;   // the breadth-first numbering: for the reference or the ranking
+  bool judging;    // an answer held against the test's tree
+  bool numbered;   // the breadth-first numbering: for the reference, the ranking or judging
+  bool labels;     // the numbering's labels: to map its results back to edges as given
 };
 
 Plan planFor(const Options& options) {
@@ -53,7 +55,9 @@ Plan planFor(const Options& options) {
       options.optimal || plan.ranking || (options.validator && options.accept == Accept::kOptimal);
   plan.keepEdges = options.explain || shown != Solution::kNone;
   plan.reference = shown == Solution::kNone || shown == Solution::kStd;
-  plan.numbered = n > 1 && (plan.reference || plan.ranking);
+  plan.judging = options.validator || options.tree != nullptr;
+  plan.numbered = n > 1 && (plan.reference || plan.ranking || plan.judging);
+  plan.labels = plan.stdOrder || plan.ranking;
   return plan;
 }
 
@@ -75,28 +79,44 @@ bool checkGivenOrder(const Options& options, cuts::Recursion& explained) {
   return false;
 }
 
-// The reference's depth and the least depth, as the plan asks; returns the
-// order the plan asks for (the reference's or an optimal one) as positions
-// in X and Y (the input, or the answer held against the tree).
-BigVector<int> solveTree(const Plan& plan, bool judging, int& leastDep) {
-  BigVector<int> order;
-  if (plan.numbered) {
-    // The reference follows the tree as its file lists it: when an answer
-    // was held against it, the tree's own edges.
-    if (judging) {
-      buildAdjacency(judge::treeX, judge::treeY);
-      judge::releaseTree();
-    } else {
-      buildAdjacency(X, Y);
-    }
+// The tree numbered breadth-first, as the plan asks. The reference follows
+// the tree as its file lists it: when an answer is held against it, the
+// tree's own edges.
+void numberTree(const Plan& plan) {
+  if (!plan.numbered) return;
+  if (plan.judging) {
+    buildAdjacency(judge::treeX, judge::treeY);
+    judge::releaseTree();
+  } else {
+    buildAdjacency(X, Y);
     // The edges live on in the lists; their memory goes to what follows,
     // unless they are written out again.
     if (!plan.keepEdges) {
       BigVector<int>().swap(X);
       BigVector<int>().swap(Y);
     }
-    bfs::number(plan.stdOrder || plan.ranking);
   }
+  bfs::number(plan.labels || plan.judging);
+}
+
+// The answer held against the numbered tree, then measured as the
+// given-order check measures an input; returns whether its chain was kept.
+bool checkAnswer(const Options& options, const Plan& plan, cuts::Recursion& explained) {
+  judge::holdAnswers(options.answer);
+  bool kept = checkGivenOrder(options, explained);
+  if (!plan.keepEdges) {
+    BigVector<int>().swap(X);
+    BigVector<int>().swap(Y);
+  }
+  if (!plan.labels) bfs::releaseLabels();
+  return kept;
+}
+
+// The reference's depth and the least depth, as the plan asks; returns the
+// order the plan asks for (the reference's or an optimal one) as positions
+// in X and Y (the input, or the answer held against the tree).
+BigVector<int> solveTree(const Plan& plan, int& leastDep) {
+  BigVector<int> order;
   // Per edge, by its lower end: the reference's levels, then the ranks.
   BigVector<int> byLowerEnd;
   if (plan.reference) conquer::solve(plan.stdOrder && n > 1 ? &byLowerEnd : nullptr);
@@ -168,12 +188,17 @@ int main(int argc, char** argv) {
   return 0;  // the benchmark's reading floor: the cost of reading alone
 #endif
   Plan plan = planFor(options);
-  bool judging = options.validator || options.tree != nullptr;
   try {
+    // An input's given-order check is also the cycle check that the
+    // numbering needs, so it comes first; an answer is measured once it is
+    // held against the numbered tree.
     cuts::Recursion recursion;
-    bool yourChainKept = checkGivenOrder(options, recursion);
+    bool yourChainKept = false;
+    if (!plan.judging) yourChainKept = checkGivenOrder(options, recursion);
+    numberTree(plan);
+    if (plan.judging) yourChainKept = checkAnswer(options, plan, recursion);
     int leastDep = 0;
-    BigVector<int> order = solveTree(plan, judging, leastDep);
+    BigVector<int> order = solveTree(plan, leastDep);
     if (options.validator) judge::verdict(options, leastDep);
     writeOutput(options, leastDep, order, recursion, yourChainKept);
   } catch (const std::bad_alloc&) {

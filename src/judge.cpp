@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "bfs_tree.h"
 #include "checker.h"
 #include "chk_input.h"
 #include "failure.h"
@@ -93,79 +95,59 @@ void malformed(const char* message) {
   fault(message);
 }
 
-// up[v]: the tree edge from v toward the root (0 for the root). seen[e]: the
-// position in the answer that named tree edge e (0 for none yet).
-BigVector<int> up;
+// seen[k]: the position in the answer that named tree edge k (0 for none
+// yet); k is the edge's position in the tree's file, or its lower end in
+// breadth-first numbers.
 BigVector<int> seen;
 
-// Roots the tree by peeling leaves: a vertex with one edge left hangs on
-// it, and the edge goes from its other end. Each vertex's edges are kept as
-// a count and the exclusive or of their positions, so the one edge left is
-// that or. Every edge is peeled exactly when there is no cycle.
-bool rootTree() {
-  const std::size_t count = static_cast<std::size_t>(n);
-  up.assign(count + 1, 0);
-  seen.assign(count + 1, 0);  // first the count of edges left per vertex
-  BigVector<int>& left = seen;
-  for (std::size_t i = 1; i < count; ++i) {
-    int a = treeX[i];
-    int b = treeY[i];
-    ++left[a];
-    ++left[b];
-    up[a] ^= static_cast<int>(i);
-    up[b] ^= static_cast<int>(i);
-  }
-  int peeled = 0;
-  for (int v = 1; v <= n; ++v) {
-    int u = v;
-    while (left[u] == 1) {
-      int e = up[u];
-      left[u] = 0;
-      int w = treeX[e] ^ treeY[e] ^ u;
-      up[w] ^= e;
-      --left[w];
-      ++peeled;
-      if (w > v) break;  // the outer loop comes to w
-      u = w;
-    }
-  }
-  // A tree leaves every count at 0: seen starts empty.
-  return peeled == n - 1;
-}
+// The judge's answer, kept until the tree is numbered.
+BigVector<int> judgeX;
+BigVector<int> judgeY;
+bool judgeRead = false;
+int judgeDep = 0;
 
-// Holds the answer in X and Y against the tree.
+// Holds the answer in X and Y against the tree, numbered breadth-first:
+// an edge (u, v) is a tree edge exactly when the end with the larger number
+// has the other for its parent.
 void holdPairs() {
+  BigVector<int> bfsOf = bfs::numbersByLabel();
+  seen.assign(static_cast<std::size_t>(n) + 1, 0);
   for (int a = 1; a < n; ++a) {
+    // The vertices lie anywhere: fetch their numbers well ahead, and the
+    // entries of the edges a few places on.
+    if (a + 16 < n) {
+      __builtin_prefetch(&bfsOf[X[a + 16]]);
+      __builtin_prefetch(&bfsOf[Y[a + 16]]);
+    }
     if (a + 8 < n) {
-      __builtin_prefetch(&up[X[a + 8]]);
-      __builtin_prefetch(&up[Y[a + 8]]);
+      int ahead = std::max(bfsOf[X[a + 8]], bfsOf[Y[a + 8]]);
+      __builtin_prefetch(&bfs::par[ahead]);
+      __builtin_prefetch(&seen[ahead]);
     }
     int u = X[a];
     int v = Y[a];
-    int e = up[u];
-    if (e == 0 || (treeX[e] ^ treeY[e] ^ u) != v) {
-      e = up[v];
-      if (e == 0 || (treeX[e] ^ treeY[e] ^ v) != u) {
-        char message[160];
-        std::snprintf(message, sizeof message, "edge %d (%d %d) is not an edge of the tree", a, u,
-                      v);
-        fault(message);
-      }
+    int child = std::max(bfsOf[u], bfsOf[v]);
+    int parent = std::min(bfsOf[u], bfsOf[v]);
+    char message[160];
+    if (child == parent || bfs::par[child] != parent) {
+      std::snprintf(message, sizeof message, "edge %d (%d %d) is not an edge of the tree", a, u, v);
+      fault(message);
     }
-    if (seen[e] != 0) {
-      int b = seen[e];
-      char message[160];
+    if (seen[child] != 0) {
+      int b = seen[child];
       std::snprintf(message, sizeof message, "edge %d (%d %d) repeats edge %d (%d %d)", a, u, v, b,
                     X[b], Y[b]);
       fault(message);
     }
-    seen[e] = a;
+    seen[child] = a;
   }
+  BigVector<int>().swap(seen);
 }
 
 // Holds an answer of edge numbers against the tree; its edges go to X and
 // Y with their vertices as the tree lists them.
 void holdNumbers(const BigVector<int>& numbers, int firstOutside, const char* outsideShown) {
+  seen.assign(static_cast<std::size_t>(n) + 1, 0);
   for (int a = 1; a < n; ++a) {
     char message[160];
     if (a == firstOutside) {
@@ -181,6 +163,7 @@ void holdNumbers(const BigVector<int>& numbers, int firstOutside, const char* ou
     }
     seen[e] = a;
   }
+  BigVector<int>().swap(seen);
   X.assign(static_cast<std::size_t>(n), 0);
   Y.assign(static_cast<std::size_t>(n), 0);
   for (int a = 1; a < n; ++a) {
@@ -189,8 +172,9 @@ void holdNumbers(const BigVector<int>& numbers, int firstOutside, const char* ou
   }
 }
 
-// Reads an answer of `form` from the open file and holds it against the
-// tree; its edges go to X and Y. In validator mode the text must end after
+// Reads an answer of `form` from the open file into X and Y. Edge numbers
+// are held against the tree at once, as is the count; edges given by their
+// vertices wait for the numbering. In validator mode the text must end after
 // the last edge.
 void readHeld(AnswerFormat form) {
   bool strict = validating;
@@ -215,7 +199,6 @@ void readHeld(AnswerFormat form) {
                   count == 1 ? "vertex" : "vertices", n);
     fault(message);
   }
-  holdPairs();
 }
 
 void readTreeFile(const char* file) {
@@ -224,28 +207,18 @@ void readTreeFile(const char* file) {
   int fd = openNamed(file, partyName, sizeof partyName, !validating);
   readFrom(fd, partyName, malformed);
   n = readCount(false);
-  readEdges(n, treeX, treeY, true);
+  readEdges(n, X, Y, true);
   if (fd != 0) ::close(fd);
-  if (n > 1 && !rootTree()) fault("not a tree");
+  if (n > 1) {
+    chkInput::resetSets();
+    bool cycle = chkInput::mergeDown(
+                     n - 1, [](int k) { return k; }, [](int, int, int) {}) != 0;
+    chkInput::releaseSets();
+    if (cycle) fault("not a tree");
+  }
+  X.swap(treeX);
+  Y.swap(treeY);
 }
-
-// The depth of the judge's answer, read from its file.
-int judgeDepth(const Options& options) {
-  party = Party::kJudge;
-  int fd = openNamed(options.judgeAnswer, partyName, sizeof partyName, false);
-  readFrom(fd, partyName, malformed);
-  readHeld(options.answer);
-  ::close(fd);
-  chkInput::solve();  // cannot meet a cycle: its edges are the tree's
-  int depth = inputDep;
-  inputDep = 0;
-  BigVector<int>().swap(X);
-  BigVector<int>().swap(Y);
-  if (n > 1) seen.assign(static_cast<std::size_t>(n) + 1, 0);
-  return depth;
-}
-
-int judgeDep = 0;
 
 }  // namespace
 
@@ -268,7 +241,16 @@ void openFeedback(const Options& options) {
 void readAnswer(const Options& options) {
   try {
     readTreeFile(validating ? options.file : options.tree);
-    if (validating && options.accept == Accept::kAnswer) judgeDep = judgeDepth(options);
+    if (validating && options.accept == Accept::kAnswer) {
+      party = Party::kJudge;
+      int fd = openNamed(options.judgeAnswer, partyName, sizeof partyName, false);
+      readFrom(fd, partyName, malformed);
+      readHeld(options.answer);
+      ::close(fd);
+      X.swap(judgeX);
+      Y.swap(judgeY);
+      judgeRead = true;
+    }
     party = validating ? Party::kTeam : Party::kAnswer;
     char name[400];
     int fd = openNamed(validating ? nullptr : options.file, name, sizeof name);
@@ -277,11 +259,29 @@ void readAnswer(const Options& options) {
     if (fd != 0) ::close(fd);
   } catch (const std::bad_alloc&) {
     char where[64];
-    std::snprintf(where, sizeof where, "holding an answer to a tree of %d vertices", n);
+    std::snprintf(where, sizeof where, "reading an answer to a tree of %d vertices", n);
     failOutOfMemory(where);
   }
-  BigVector<int>().swap(up);
-  BigVector<int>().swap(seen);
+}
+
+void holdAnswers(AnswerFormat form) {
+  bool pairs = form != AnswerFormat::kIndices && n > 1;
+  if (judgeRead) {
+    // The judge's answer first: its faults are the judge's.
+    party = Party::kJudge;
+    X.swap(judgeX);
+    Y.swap(judgeY);
+    if (pairs) holdPairs();
+    chkInput::solve();  // cannot meet a cycle: its edges are the tree's
+    judgeDep = inputDep;
+    inputDep = 0;
+    X.swap(judgeX);
+    Y.swap(judgeY);
+    BigVector<int>().swap(judgeX);
+    BigVector<int>().swap(judgeY);
+  }
+  party = validating ? Party::kTeam : Party::kAnswer;
+  if (pairs) holdPairs();
 }
 
 void releaseTree() {

@@ -1,10 +1,11 @@
 // Judging an answer: an order of the test's edges, held against the test's
 // tree (--tree, and validator mode), and the verdict of validator mode.
 //
-// The tree is rooted once by peeling its leaves, which also tells a cycle;
-// an answer's edge (u, v) is a tree edge exactly when the edge up from u
-// leads to v or the edge up from v leads to u, and a mark per tree edge
-// finds a repeat.
+// The tree is checked for a cycle as it is read. The answer is held against
+// it once it is numbered breadth-first for the reference: an answer's edge
+// (u, v) is a tree edge exactly when one end is the other's parent, and a
+// mark on the child finds a repeat. An answer of edge numbers is held at
+// once: a mark per number finds a repeat.
 #pragma once
 
 #include "big_vector.h"
@@ -23,12 +24,15 @@ extern BigVector<int> treeY;
 void openFeedback(const Options& options);
 
 // Reads the test's tree, then (under --accept=answer) the judge's answer,
-// then the answer to measure, each held against the tree. Leaves n the
-// tree's count, treeX and treeY its edges, X and Y the answer's edges with
-// their vertices as given. Any fault ends the process with its line: the
-// tree's and the judge's answer's as judge errors, the answer's as a wrong
-// answer.
+// then the answer to measure. Leaves n the tree's count, treeX and treeY its
+// edges, X and Y the answer's edges with their vertices as given. Any fault
+// ends the process with its line: the tree's and the judge's answer's as
+// judge errors, the answer's as a wrong answer.
 void readAnswer(const Options& options);
+
+// Holds the judge's answer (and takes its depth), then the answer, against
+// the tree numbered by bfs::number with its labels, with the same faults.
+void holdAnswers(AnswerFormat form);
 
 // Gives back the tree's edges once the lists are built from them.
 void releaseTree();
