@@ -24,9 +24,21 @@ if [ "${BENCH_1E7:-0}" = 1 ]; then SIZES="$SIZES 10000000"; fi
 SHAPES=${SHAPES:-"star path path-random path-deepest-find random broom spider spider-equal caterpillar binary star-of-stars alternating-paths power-paths nested-stars"}
 QUAD_LIMIT=${QUAD_LIMIT:-10}
 # The checker's options timed beside it; --optimal gives the least depth.
-MODES=(--optimal --explain --order=std --order=optimal)
+# The input is also the answer: --tree holds it against itself, and
+# validator mode judges it (@IN stands for the input's path, @FB for a
+# feedback folder, @NONE for an empty judge's answer).
+MODES=(--optimal --explain --order=std --order=optimal --tree=@IN "@IN @NONE @FB")
 # A mode's name in file names: --order=std is order-std.
-modeName() { local name=${1#--}; echo "${name//=/-}"; }
+modeName() {
+  case "$1" in
+    --tree=*) echo tree ;;
+    @IN*) echo validator ;;
+    *)
+      local name=${1#--}
+      echo "${name//=/-}"
+      ;;
+  esac
+}
 OUT=${OUT:-bench/out}
 
 # Tools: hyperfine times whole commands, GNU time reads peak memory, python3
@@ -53,9 +65,17 @@ cmake -S . -B "$OUT/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/
 cmake --build "$OUT/build" -j2 --target checker read_floor gen_tree quadratic >/dev/null
 BIN="$OUT/build"
 DATA="$OUT/data"
-rm -rf "$DATA" "$OUT/inputs"
-mkdir -p "$DATA" "$OUT/inputs"
+rm -rf "$DATA" "$OUT/inputs" "$OUT/feedback"
+mkdir -p "$DATA" "$OUT/inputs" "$OUT/feedback"
+: >"$OUT/none.ans"
 : >"$OUT/hyperfine.log"
+
+# modeArgs MODE INPUT: the mode's arguments for that input.
+modeArgs() {
+  local args=${1//@IN/$2}
+  args=${args//@NONE/$OUT/none.ans}
+  echo "${args//@FB/$OUT/feedback}"
+}
 
 # plan N: rounds, runs per round, warm-ups per round.
 plan() {
@@ -92,10 +112,11 @@ for n in "${sizes[@]}"; do
     cmds=("sh -c 'ulimit -s 2048; exec $BIN/checker < $input'"
       "sh -c 'ulimit -s 2048; exec $BIN/bench/read_floor < $input'")
     for mode in "${MODES[@]}"; do
-      cmds+=("sh -c 'ulimit -s 2048; exec $BIN/checker $mode < $input'")
+      cmds+=("sh -c 'ulimit -s 2048; exec $BIN/checker $(modeArgs "$mode" "$input") < $input'")
     done
     for round in $(seq "$rounds"); do
-      hyperfine -N --warmup "$warmup" --runs "$runs" --style none \
+      # -i: validator mode ends in 42 or 43 by design.
+      hyperfine -N -i --warmup "$warmup" --runs "$runs" --style none \
         --export-json "$DATA/$tag.$round.json" "${cmds[@]}" >>"$OUT/hyperfine.log" 2>&1
       cmds=("${cmds[@]:1}" "${cmds[0]}")
     done
@@ -103,13 +124,13 @@ for n in "${sizes[@]}"; do
     # checker's report gives your / std, the --optimal run's the least.
     for program in bench/read_floor checker "${MODES[@]}"; do
       case "$program" in
-        --*) run="$BIN/checker $program" name=$(modeName "$program") ;;
+        --* | @*) run="$BIN/checker $(modeArgs "$program" "$input")" name=$(modeName "$program") ;;
         *) run="$BIN/$program" name=$(basename "$program") ;;
       esac
       peak=0
       for _ in 1 2 3; do
         kb=$({ /usr/bin/time -f '%M' sh -c "ulimit -s 2048; exec $run" <"$input" \
-          >"$DATA/$tag.out.$name"; } 2>&1 | tail -n 1)
+          >"$DATA/$tag.out.$name" || true; } 2>&1 | tail -n 1)
         ((kb > peak)) && peak=$kb
       done
       echo "$peak" >"$DATA/$tag.peak.$name"

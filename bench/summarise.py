@@ -15,9 +15,12 @@ import statistics
 import sys
 
 
-# The checker's options in the benchmark, with their names in file names.
-MODES = [("--optimal", "optimal"), ("--explain", "explain"), ("--order=std", "order-std"),
-         ("--order=optimal", "order-optimal")]
+# The checker's options in the benchmark: their headings, their names in
+# file names, and what marks their commands.
+MODES = [("--optimal", "optimal", " --optimal "), ("--explain", "explain", " --explain "),
+         ("--order=std", "order-std", " --order=std "),
+         ("--order=optimal", "order-optimal", " --order=optimal "),
+         ("--tree", "tree", " --tree="), ("validator", "validator", "/none.ans ")]
 
 
 def program_of(command):
@@ -26,8 +29,8 @@ def program_of(command):
         return "floor"
     if "quadratic" in command:
         return "quadratic"
-    for option, name in MODES:
-        if f" {option} " in command:
+    for _, name, mark in MODES:
+        if mark in command:
             return name
     return "checker"
 
@@ -67,7 +70,7 @@ def main():
             least = read(tag + ".optimal").replace("\n", " ").split()
             peak = int(read(tag + ".peak.checker", "0")) / 1024
             modes = {}
-            for _, name in MODES:
+            for _, name, _ in MODES:
                 mode_peak = int(read(tag + ".peak." + name, "0")) / 1024
                 modes[name] = (statistics.median(times[name]) if times[name] else None,
                                mode_peak)
@@ -89,10 +92,10 @@ def main():
                 "quadratic_note": read(tag + ".quadnote"),
             })
 
-    mode_heads = " | ".join(f"{option} ms (x checker)" for option, _ in MODES)
+    mode_heads = " | ".join(f"{option} ms (x checker)" for option, _, _ in MODES)
     print(f"| shape | n | runs | checker median ms (min-max) | floor median ms | checker / floor "
           f"| {mode_heads} | peak RSS MiB (floor) | peak RSS x checker: "
-          f"{' / '.join(option for option, _ in MODES)} | your / std / least "
+          f"{' / '.join(option for option, _, _ in MODES)} | your / std / least "
           f"| quadratic search median ms |")
     print("|---" * (10 + len(MODES)) + "|")
     for r in rows:
@@ -116,8 +119,8 @@ def main():
                          "checker_max_ms", "floor_median_ms", "checker_over_floor",
                          "peak_rss_mib", "floor_peak_rss_mib", "your_depth", "std_depth",
                          "least_depth", "quadratic_median_ms", "quadratic_note"]
-                        + [f"{name}_median_ms" for _, name in MODES]
-                        + [f"{name}_peak_rss_mib" for _, name in MODES])
+                        + [f"{name}_median_ms" for _, name, _ in MODES]
+                        + [f"{name}_peak_rss_mib" for _, name, _ in MODES])
         for r in rows:
             writer.writerow([r["shape"], r["n"], r["runs"], f"{r['checker_median_ms']:.2f}",
                              f"{r['checker_min_ms']:.2f}", f"{r['checker_max_ms']:.2f}",
