@@ -17,6 +17,7 @@
 #include "options.h"
 #include "output.h"
 #include "read_input.h"
+#include "validate_input.h"
 
 namespace {
 
@@ -183,6 +184,7 @@ void readInput(const Options& options) {
 
 int main(int argc, char** argv) {
   Options options = parseOptions(argc, argv);
+  if (options.validateInput) validateInput(options);
   readInput(options);
 #ifdef CHECKER_READ_ONLY
   return 0;  // the benchmark's reading floor: the cost of reading alone

@@ -40,6 +40,11 @@ const char kUsage[] =
     "  --accept=BOUND   validator mode: accept an answer whose depth is at most\n"
     "                   that of std (the default), optimal or answer (the order\n"
     "                   in JUDGE_ANSWER)\n"
+    "  --validate-input check that FILE is a test in the exact format: a tree,\n"
+    "                   one edge a line, nothing else; exit 42 if so, 43 if not\n"
+    "  --min-n=N, --max-n=N\n"
+    "                   with --validate-input, the bounds of the vertex count\n"
+    "                   (1 and 2147483647 by default)\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n"
     "\n"
@@ -57,8 +62,8 @@ const char kUsage[] =
     "     unusable command line (\"usage error: ...\")\n"
     "  3  the input could not be read, memory ran out, or the output could not\n"
     "     be written (\"error: ...\")\n"
-    "  42 validator mode: accepted\n"
-    "  43 validator mode: wrong answer\n";
+    "  42 validator mode: accepted; --validate-input: a valid test\n"
+    "  43 validator mode: wrong answer; --validate-input: an invalid test\n";
 
 [[noreturn]] void usageError(const char* format, const char* a = "", const char* b = "") {
   std::fputs("usage error: ", stderr);
@@ -83,7 +88,10 @@ enum Key {
   kDot = 'd',
   kTree = 't',
   kAnswer = 'a',
-  kAccept = 'c'
+  kAccept = 'c',
+  kValidateInput = 'I',
+  kMinN = 'm',
+  kMaxN = 'M'
 };
 
 const option kLong[] = {{"help", no_argument, nullptr, kHelp},
@@ -95,6 +103,9 @@ const option kLong[] = {{"help", no_argument, nullptr, kHelp},
                         {"tree", required_argument, nullptr, kTree},
                         {"answer", required_argument, nullptr, kAnswer},
                         {"accept", required_argument, nullptr, kAccept},
+                        {"validate-input", no_argument, nullptr, kValidateInput},
+                        {"min-n", required_argument, nullptr, kMinN},
+                        {"max-n", required_argument, nullptr, kMaxN},
                         {nullptr, 0, nullptr, 0}};
 
 const char* longName(int key) {
@@ -134,6 +145,9 @@ const char* valuesOf(int key) {
       return "input, pairs or indices";
     case kAccept:
       return "std, optimal or answer";
+    case kMinN:
+    case kMaxN:
+      return "a whole number from 0 to 2147483647";
     default:
       return "a file";
   }
@@ -178,7 +192,8 @@ Options parseOptions(int argc, char** argv) {
   Options options;
   bool answerGiven = false;
   bool acceptGiven = false;
-  opterr = 0;  // every complaint is ours, on one line
+  const char* boundGiven = nullptr;  // --min-n or --max-n
+  opterr = 0;                        // every complaint is ours, on one line
   for (;;) {
     int previous = optind;
     int key = getopt_long(argc, argv, ":", kLong, nullptr);
@@ -228,6 +243,20 @@ Options parseOptions(int argc, char** argv) {
         acceptGiven = true;
         break;
       }
+      case kValidateInput:
+        options.validateInput = true;
+        break;
+      case kMinN:
+      case kMaxN: {
+        // Plain digits, within the int range.
+        std::size_t digits = std::strspn(optarg, "0123456789");
+        if (digits == 0 || digits > 10 || optarg[digits] != '\0' ||
+            std::strtoll(optarg, nullptr, 10) > 2147483647)
+          wrongValue(key, optarg);
+        (key == kMinN ? options.minN : options.maxN) = std::strtoll(optarg, nullptr, 10);
+        boundGiven = key == kMinN ? "--min-n" : "--max-n";
+        break;
+      }
       case ':':
         usageError("--%s needs a value: %s", longName(optopt), valuesOf(optopt));
       default:  // '?'
@@ -271,6 +300,21 @@ Options parseOptions(int argc, char** argv) {
                             : nullptr;
     if (other != nullptr) usageError("%s cannot be combined with %s", alone, other);
   }
+  if (options.validateInput) {
+    const char* other = options.explain                    ? "--explain"
+                        : options.optimal                  ? "--optimal"
+                        : options.order != Solution::kNone ? "--order"
+                        : options.dot != Solution::kNone   ? "--dot"
+                        : options.tree != nullptr          ? "--tree"
+                        : answerGiven                      ? "--answer"
+                        : acceptGiven                      ? "--accept"
+                                                           : nullptr;
+    if (other != nullptr) usageError("--validate-input cannot be combined with %s", other);
+    if (options.validator)
+      usageError("--validate-input cannot be combined with the three operands of validator mode");
+    return options;
+  }
+  if (boundGiven != nullptr) usageError("%s needs --validate-input", boundGiven);
   if (options.validator) {
     const char* other = options.tree != nullptr            ? "--tree"
                         : options.explain                  ? "--explain"

@@ -28,6 +28,11 @@ struct Options {
   bool validator = false;
   const char* judgeAnswer = nullptr;
   const char* feedbackDir = nullptr;
+  // --validate-input: check that file is a test in the exact format, with a
+  // vertex count within --min-n..--max-n.
+  bool validateInput = false;
+  long long minN = 1;
+  long long maxN = 2147483647;
 };
 
 // Parses the arguments. --help and --version print their text and end the

@@ -275,3 +275,94 @@ int openNamed(const char* file, char* shownName, unsigned size, bool dashIsStdin
   if (fd < 0) failRead(shownName, errno);
   return fd;
 }
+
+namespace {
+
+// What stands at a place where the rules want something else, for a
+// message: `belongs` says what the rules want there.
+[[noreturn]] void misplaced(long long line, const char* belongs, bool lineStart = false) {
+  int c = peekByte();
+  char what[96];
+  if (c == '\r') {
+    ++pos;
+    std::snprintf(
+        what, sizeof what, "%s",
+        peekByte() == '\n' ? "a carriage return before the line feed" : "a carriage return");
+  } else if (c == '\t') {
+    std::snprintf(what, sizeof what, "a tab where %s belongs", belongs);
+  } else if (c == '+' || c == '-') {
+    std::snprintf(what, sizeof what, "a sign where %s belongs", belongs);
+  } else if (c == EOF) {
+    std::snprintf(what, sizeof what, "the input ends where %s belongs", belongs);
+  } else if (c == '\n' && lineStart) {
+    std::snprintf(what, sizeof what, "a blank line");
+  } else if (c == '\n') {
+    std::snprintf(what, sizeof what, "a line feed where %s belongs", belongs);
+  } else if (c == ' ') {
+    std::snprintf(what, sizeof what, "a space where %s belongs", belongs);
+  } else {
+    char found[16];
+    describeByte(c, found, sizeof found);
+    std::snprintf(what, sizeof what, "%s where %s belongs", found, belongs);
+  }
+  failTest(line, what);
+}
+
+// A plain number: digits, no sign, no leading zero.
+TestNumber strictNumber(long long line, const char* belongs, bool lineStart) {
+  TestNumber num{0, {}};
+  int c = peekByte();
+  if (!isDigit(c)) misplaced(line, belongs, lineStart);
+  if (c == '0') {
+    ++pos;
+    if (isDigit(peekByte())) failTest(line, "a number with a leading zero");
+    num.shown[0] = '0';
+    return num;
+  }
+  constexpr long long kCap = 10000000000LL;
+  int digits = 0;
+  do {
+    if (num.value < kCap) num.value = num.value * 10 + (c - '0');
+    if (digits < kShownDigits) num.shown[digits] = static_cast<char>(c);
+    ++digits;
+    ++pos;
+    c = peekByte();
+  } while (isDigit(c));
+  if (digits > kShownDigits) std::memcpy(num.shown + kShownDigits, "...", 4);
+  return num;
+}
+
+// The byte that must come next.
+void strictByte(long long line, int wanted, const char* belongs) {
+  if (peekByte() != wanted) misplaced(line, belongs);
+  ++pos;
+}
+
+}  // namespace
+
+void failTest(long long line, const char* what) {
+  char message[200];
+  std::snprintf(message, sizeof message, "invalid test: line %lld: %s", line, what);
+  failWith(EXIT_TEST_INVALID, message);
+}
+
+TestNumber readTestCount() {
+  TestNumber count = strictNumber(1, "the vertex count", true);
+  strictByte(1, '\n', "the line feed after the vertex count");
+  return count;
+}
+
+void readTestEdge(long long line, TestNumber& u, TestNumber& v) {
+  u = strictNumber(line, "an edge's first vertex", true);
+  strictByte(line, ' ', "one space between the vertices");
+  v = strictNumber(line, "an edge's second vertex", false);
+  strictByte(line, '\n', "the line feed after the edge");
+}
+
+bool atTestEnd() {
+  return peekByte() == EOF;
+}
+
+void expectTestEnd(long long line) {
+  if (peekByte() != EOF) failTest(line, "text after the last edge");
+}

@@ -45,3 +45,35 @@ void expectEnd();
 // shownName for messages. A file that cannot be opened ends the process
 // with "error: cannot read ...".
 int openNamed(const char* file, char* shownName, unsigned size, bool dashIsStdin = true);
+
+// Strict reading of a test file, byte by byte: a first line with the count,
+// then one line "U V" per edge, each number plain decimal digits without a
+// sign or a leading zero, one space between the two, every line ended by a
+// single line feed, and nothing after the last line. A break of these rules
+// ends the process with failTest on the line where it stands.
+
+// Writes "invalid test: line <line>: <what>" to standard error and ends the
+// process with EXIT_TEST_INVALID.
+constexpr int EXIT_TEST_VALID = 42;
+constexpr int EXIT_TEST_INVALID = 43;
+[[noreturn]] void failTest(long long line, const char* what);
+
+// A number as read strictly: its value (saturated far above the int range)
+// and its digits as written (long ones cut and marked "...").
+struct TestNumber {
+  long long value;
+  char shown[32];
+};
+
+// The first line: the count and its line feed.
+TestNumber readTestCount();
+
+// The edge line `line`: its two numbers.
+void readTestEdge(long long line, TestNumber& u, TestNumber& v);
+
+// True at the end of the input.
+bool atTestEnd();
+
+// Nothing may follow the last line: otherwise "text after the last edge" on
+// line `line`.
+void expectTestEnd(long long line);

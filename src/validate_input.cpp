@@ -1,0 +1,106 @@
+#include "validate_input.h"
+
+#include <sys/mman.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "failure.h"
+#include "read_input.h"
+
+namespace {
+
+// Disjoint sets over the vertices, filled as the edges are read: parent[v]
+// is v's parent, or, for a root, 0 minus its size less one. Zero pages are
+// singletons, so a count far above the edges read costs address space only.
+class Sets {
+ public:
+  explicit Sets(long long count) : bytes_(static_cast<std::size_t>(count + 1) * sizeof(int)) {
+    void* p = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) {
+      char where[80];
+      std::snprintf(where, sizeof where, "checking a test of %lld vertices", count);
+      failOutOfMemory(where);
+    }
+    parent_ = static_cast<int*>(p);
+  }
+  ~Sets() { munmap(parent_, bytes_); }
+  Sets(const Sets&) = delete;
+  Sets& operator=(const Sets&) = delete;
+
+  // Joins the sets of u and v; false when they are one already.
+  bool join(int u, int v) {
+    u = root(u);
+    v = root(v);
+    if (u == v) return false;
+    // The smaller set goes under the larger one: sizes are 1 - parent.
+    if (parent_[u] < parent_[v]) std::swap(u, v);
+    parent_[v] += parent_[u] - 1;
+    parent_[u] = v;
+    return true;
+  }
+
+ private:
+  int root(int v) {
+    while (parent_[v] > 0) {
+      int up = parent_[v];
+      if (parent_[up] > 0) parent_[v] = parent_[up];  // halve the path
+      v = up;
+    }
+    return v;
+  }
+
+  std::size_t bytes_;
+  int* parent_ = nullptr;
+};
+
+}  // namespace
+
+void validateInput(const Options& options) {
+  char name[400];
+  readFrom(openNamed(options.file, name, sizeof name), name);
+  TestNumber count = readTestCount();
+  char what[160];
+  if (count.value < options.minN) {
+    std::snprintf(what, sizeof what, "%s vertices is below --min-n=%lld", count.shown,
+                  options.minN);
+    failTest(1, what);
+  }
+  if (count.value > options.maxN) {
+    std::snprintf(what, sizeof what, "%s vertices is above --max-n=%lld", count.shown,
+                  options.maxN);
+    failTest(1, what);
+  }
+  const long long n = count.value;
+  if (n >= 1) {
+    Sets sets(n);
+    for (long long i = 1; i < n; ++i) {
+      long long line = i + 1;
+      if (atTestEnd()) {
+        std::snprintf(what, sizeof what, "the input ends before edge %lld of %lld", i, n - 1);
+        failTest(line, what);
+      }
+      TestNumber u;
+      TestNumber v;
+      readTestEdge(line, u, v);
+      for (const TestNumber* end : {&u, &v}) {
+        if (end->value < 1 || end->value > n) {
+          std::snprintf(what, sizeof what, "vertex %s is outside 1..%lld", end->shown, n);
+          failTest(line, what);
+        }
+      }
+      if (u.value == v.value) {
+        std::snprintf(what, sizeof what, "edge %s %s is a loop", u.shown, v.shown);
+        failTest(line, what);
+      }
+      if (!sets.join(static_cast<int>(u.value), static_cast<int>(v.value))) {
+        std::snprintf(what, sizeof what, "edge %s %s closes a cycle", u.shown, v.shown);
+        failTest(line, what);
+      }
+    }
+  }
+  expectTestEnd(n >= 1 ? n + 1 : 2);
+  std::exit(EXIT_TEST_VALID);
+}
