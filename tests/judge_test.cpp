@@ -860,8 +860,9 @@ TEST(Validator, LargeTreesUnderASmallStack) {
 TEST(Export, OutputValidatorBuiltAndRunAsAJudgeDoes) {
   Folder folder;
   std::string package = folder.mkdir("problem");
-  std::string script = std::string(CHECKER_SOURCE_DIR) + "/scripts/export-validator.sh";
-  ASSERT_EQ(std::system(("bash '" + script + "' '" + package + "' >/dev/null").c_str()), 0);
+  std::string script = std::string(CHECKER_SOURCE_DIR) + "/scripts/export-validators.sh";
+  ASSERT_EQ(
+      std::system(("bash '" + script + "' --only=output '" + package + "' >/dev/null").c_str()), 0);
   std::string copy = folder.path() + "/copy";
   ASSERT_EQ(std::system(
                 ("cp -r '" + package + "/output_validators/tree_checker' '" + copy + "'").c_str()),
