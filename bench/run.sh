@@ -25,9 +25,10 @@ SHAPES=${SHAPES:-"star path path-random path-deepest-find random broom spider sp
 QUAD_LIMIT=${QUAD_LIMIT:-10}
 # The checker's options timed beside it; --optimal gives the least depth.
 # The input is also the answer: --tree holds it against itself, and
-# validator mode judges it (@IN stands for the input's path, @FB for a
+# validator mode judges it, and --validate-input checks it as a test (@IN stands for the input's path, @FB for a
 # feedback folder, @NONE for an empty judge's answer).
-MODES=(--optimal --explain --order=std --order=optimal --tree=@IN "@IN @NONE @FB")
+MODES=(--optimal --explain --order=std --order=optimal --tree=@IN "@IN @NONE @FB"
+  --validate-input)
 # A mode's name in file names: --order=std is order-std.
 modeName() {
   case "$1" in

@@ -20,7 +20,8 @@ import sys
 MODES = [("--optimal", "optimal", " --optimal "), ("--explain", "explain", " --explain "),
          ("--order=std", "order-std", " --order=std "),
          ("--order=optimal", "order-optimal", " --order=optimal "),
-         ("--tree", "tree", " --tree="), ("validator", "validator", "/none.ans ")]
+         ("--tree", "tree", " --tree="), ("validator", "validator", "/none.ans "),
+         ("--validate-input", "validate-input", " --validate-input ")]
 
 
 def program_of(command):
