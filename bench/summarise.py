@@ -106,8 +106,8 @@ def main():
         mode_times = " | ".join(
             f"{ms:.1f} ({ms / r['checker_median_ms']:.2f})" if ms is not None else "-"
             for ms, _ in r["modes"].values())
-        mode_peaks = " / ".join(f"{mib / r['peak_rss_mib']:.2f}" if r["peak_rss_mib"] else "-"
-                                for _, mib in r["modes"].values())
+        mode_peaks = " / ".join(f"{mib / r['peak_rss_mib']:.2f}" if r["peak_rss_mib"] and mib
+                                else "-" for _, mib in r["modes"].values())
         print(f"| {r['shape']} | {r['n']} | {r['runs']} | {r['checker_median_ms']:.1f} "
               f"({r['checker_min_ms']:.1f}-{r['checker_max_ms']:.1f}) "
               f"| {r['floor_median_ms']:.1f} | {ratio:.1f} | {mode_times} "

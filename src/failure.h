@@ -6,6 +6,10 @@
 // answer).
 constexpr int EXIT_INVALID_INPUT = 2;
 constexpr int EXIT_IO_ERROR = 3;
+// The judging systems' validator interfaces: an answer accepted or a test
+// valid; a wrong answer or an invalid test.
+constexpr int EXIT_ACCEPTED = 42;
+constexpr int EXIT_REJECTED = 43;
 
 // The judge's feedback file, once open: the lines of a failed run go there
 // too. -1 when there is none.

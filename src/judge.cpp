@@ -24,9 +24,6 @@ BigVector<int> treeY;
 
 namespace {
 
-constexpr int kAccepted = 42;
-constexpr int kWrongAnswer = 43;
-
 // Whose text is being read or held against the tree: that decides how its
 // faults end the run.
 enum class Party {
@@ -41,8 +38,14 @@ char partyName[400];  // the file of the tree or of the judge's answer, shown sa
 char feedbackName[480];  // FEEDBACK_DIR/judgemessage.txt, shown safely
 bool validating = false;
 
-// Writes text to the feedback file and closes it; a failure is a judge
-// error.
+// The feedback file cannot be written: a judge error.
+[[noreturn]] void failFeedback(int err) {
+  char line[640];
+  std::snprintf(line, sizeof line, "error: cannot write %s (%s)", feedbackName, std::strerror(err));
+  failWith(EXIT_IO_ERROR, line);
+}
+
+// Writes text to the feedback file and closes it.
 void finishFeedback(const std::string& text) {
   int fd = feedbackFd;
   feedbackFd = -1;  // a failure below is not written there again
@@ -52,12 +55,7 @@ void finishFeedback(const std::string& text) {
     written = false;
     err = errno;
   }
-  if (!written) {
-    char line[640];
-    std::snprintf(line, sizeof line, "error: cannot write %s (%s)", feedbackName,
-                  std::strerror(err));
-    failWith(EXIT_IO_ERROR, line);
-  }
+  if (!written) failFeedback(err);
 }
 
 // A fault of the text being read, found after reading it or while holding
@@ -80,7 +78,7 @@ void finishFeedback(const std::string& text) {
   // The team's faults are verdicts: in the feedback file alone.
   std::snprintf(line, sizeof line, "wrong answer: %s\n", message);
   finishFeedback(line);
-  std::exit(kWrongAnswer);
+  std::exit(EXIT_REJECTED);
 }
 
 // Malformed text: today's "invalid input" for an answer given with --tree,
@@ -95,11 +93,6 @@ void malformed(const char* message) {
   fault(message);
 }
 
-// seen[k]: the position in the answer that named tree edge k (0 for none
-// yet); k is the edge's position in the tree's file, or its lower end in
-// breadth-first numbers.
-BigVector<int> seen;
-
 // The judge's answer, kept until the tree is numbered.
 BigVector<int> judgeX;
 BigVector<int> judgeY;
@@ -111,7 +104,8 @@ int judgeDep = 0;
 // has the other for its parent.
 void holdPairs() {
   BigVector<int> bfsOf = bfs::numbersByLabel();
-  seen.assign(static_cast<std::size_t>(n) + 1, 0);
+  // seen[c]: the position that named the edge up from c (0 for none yet).
+  BigVector<int> seen(static_cast<std::size_t>(n) + 1, 0);
   for (int a = 1; a < n; ++a) {
     // The vertices lie anywhere: fetch their numbers well ahead, and the
     // entries of the edges a few places on.
@@ -141,13 +135,13 @@ void holdPairs() {
     }
     seen[child] = a;
   }
-  BigVector<int>().swap(seen);
 }
 
 // Holds an answer of edge numbers against the tree; its edges go to X and
 // Y with their vertices as the tree lists them.
 void holdNumbers(const BigVector<int>& numbers, int firstOutside, const char* outsideShown) {
-  seen.assign(static_cast<std::size_t>(n) + 1, 0);
+  // seen[e]: the position that named tree edge e (0 for none yet).
+  BigVector<int> seen(static_cast<std::size_t>(n) + 1, 0);
   for (int a = 1; a < n; ++a) {
     char message[160];
     if (a == firstOutside) {
@@ -163,7 +157,6 @@ void holdNumbers(const BigVector<int>& numbers, int firstOutside, const char* ou
     }
     seen[e] = a;
   }
-  BigVector<int>().swap(seen);
   X.assign(static_cast<std::size_t>(n), 0);
   Y.assign(static_cast<std::size_t>(n), 0);
   for (int a = 1; a < n; ++a) {
@@ -229,12 +222,7 @@ void openFeedback(const Options& options) {
   path += "judgemessage.txt";
   showSafely(path.c_str(), feedbackName, sizeof feedbackName);
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    char line[640];
-    std::snprintf(line, sizeof line, "error: cannot write %s (%s)", feedbackName,
-                  std::strerror(errno));
-    failWith(EXIT_IO_ERROR, line);
-  }
+  if (fd < 0) failFeedback(errno);
   feedbackFd = fd;
 }
 
@@ -310,7 +298,7 @@ void verdict(const Options& options, int leastDep) {
             std::to_string(bound) + "\n";
   }
   finishFeedback(text);
-  std::exit(accepted ? kAccepted : kWrongAnswer);
+  std::exit(accepted ? EXIT_ACCEPTED : EXIT_REJECTED);
 }
 
 }  // namespace judge

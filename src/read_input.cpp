@@ -343,7 +343,7 @@ void strictByte(long long line, int wanted, const char* belongs) {
 void failTest(long long line, const char* what) {
   char message[200];
   std::snprintf(message, sizeof message, "invalid test: line %lld: %s", line, what);
-  failWith(EXIT_TEST_INVALID, message);
+  failWith(EXIT_REJECTED, message);
 }
 
 TestNumber readTestCount() {

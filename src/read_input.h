@@ -53,9 +53,7 @@ int openNamed(const char* file, char* shownName, unsigned size, bool dashIsStdin
 // ends the process with failTest on the line where it stands.
 
 // Writes "invalid test: line <line>: <what>" to standard error and ends the
-// process with EXIT_TEST_INVALID.
-constexpr int EXIT_TEST_VALID = 42;
-constexpr int EXIT_TEST_INVALID = 43;
+// process with EXIT_REJECTED.
 [[noreturn]] void failTest(long long line, const char* what);
 
 // A number as read strictly: its value (saturated far above the int range)

@@ -102,5 +102,5 @@ void validateInput(const Options& options) {
     }
   }
   expectTestEnd(n >= 1 ? n + 1 : 2);
-  std::exit(EXIT_TEST_VALID);
+  std::exit(EXIT_ACCEPTED);
 }

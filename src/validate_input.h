@@ -5,6 +5,6 @@
 #include "options.h"
 
 // Reads the test named in the options (standard input without one) and ends
-// the process: EXIT_TEST_VALID with nothing written, or EXIT_TEST_INVALID
+// the process: EXIT_ACCEPTED with nothing written, or EXIT_REJECTED
 // with one line "invalid test: line L: ..." on standard error.
 [[noreturn]] void validateInput(const Options& options);
