@@ -2,8 +2,8 @@
 # Scaling benchmark: times the optimised checker on trees of every shape at
 # several sizes, side by side with the reading floor (the checker stopped
 # right after reading, the cost no checker can beat) and with the checker's
-# options --optimal, --explain, --order=std and --order=optimal, in rounds
-# that turn round which goes first. Records peak memory, and times the
+# modes --optimal, --explain, --order=std, --order=optimal, --tree, validator
+# mode and --validate-input, in rounds that turn round which goes first. Records peak memory, and times the
 # literal quadratic search on the same inputs where one run takes at most
 # about QUAD_LIMIT seconds. Prints a table; writes the same figures as CSV and
 # a log-log plot of time against n into the output folder.
