@@ -22,12 +22,14 @@
 namespace {
 
 void writeReport(const Options& options, int leastDep) {
-  out::text("Recursion depth of your solution: ");
+  out::text(kYourLine);
   out::number(inputDep);
-  out::text("\nRecursion depth of std solution: ");
+  out::text("\n");
+  out::text(kStdLine);
   out::number(stdDep);
   if (options.optimal) {
-    out::text("\nMinimum recursion depth of any solution: ");
+    out::text("\n");
+    out::text(kLeastLine);
     out::number(leastDep);
   }
   if (options.explain) out::text("\n");

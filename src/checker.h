@@ -17,6 +17,12 @@ extern BigVector<int> Y;
 extern BigVector<std::uint32_t> gStart;
 extern BigVector<int> gList;
 
+// The report's lines, each followed by its depth: the given order's, the
+// reference's, and the least depth of any order.
+constexpr char kYourLine[] = "Recursion depth of your solution: ";
+constexpr char kStdLine[] = "Recursion depth of std solution: ";
+constexpr char kLeastLine[] = "Minimum recursion depth of any solution: ";
+
 // Depth of the given edge order, and of the balanced-edge reference strategy.
 extern int inputDep;
 extern int stdDep;

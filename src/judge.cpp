@@ -278,10 +278,10 @@ void releaseTree() {
 }
 
 void verdict(const Options& options, int leastDep) {
-  std::string text = "Recursion depth of your solution: " + std::to_string(inputDep) +
-                     "\nRecursion depth of std solution: " + std::to_string(stdDep) + "\n";
+  std::string text =
+      kYourLine + std::to_string(inputDep) + "\n" + kStdLine + std::to_string(stdDep) + "\n";
   bool least = options.optimal || options.accept == Accept::kOptimal;
-  if (least) text += "Minimum recursion depth of any solution: " + std::to_string(leastDep) + "\n";
+  if (least) text += kLeastLine + std::to_string(leastDep) + "\n";
   if (options.accept == Accept::kAnswer)
     text += "Recursion depth of the judge's answer: " + std::to_string(judgeDep) + "\n";
   int bound = options.accept == Accept::kStd       ? stdDep
