@@ -21,38 +21,6 @@
 
 namespace {
 
-// A folder of its own for a test's files, removed at the end.
-class Folder {
- public:
-  Folder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/checker-judge-XXXXXX";
-    path_ = mkdtemp(pattern.data()) != nullptr ? pattern : "";
-    EXPECT_FALSE(path_.empty());
-  }
-  ~Folder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  const std::string& path() const { return path_; }
-  std::string write(const std::string& name, const std::string& content) const {
-    std::string file = path_ + "/" + name;
-    std::ofstream(file, std::ios::binary) << content;
-    return file;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path_ + "/" + name, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-  }
-  std::string mkdir(const std::string& name) const {
-    std::string dir = path_ + "/" + name;
-    ::mkdir(dir.c_str(), 0755);
-    return dir;
-  }
-
- private:
-  std::string path_;
-};
-
 std::string pairsText(const Tree& tree) {
   std::string text;
   for (auto [a, b] : tree.edges)
@@ -350,7 +318,7 @@ TEST(Orders, WrittenInEachAnswerForm) {
       {{"--order=std", "--answer=pairs"}, "2 3\n1 2\n3 4\n"},
       {{"--order=std", "--answer=indices"}, "2\n1\n3\n"},
       {{"--order=optimal", "--answer=indices"}, "2\n1\n3\n"},
-      {{"--order=std", "--answer=pairs"}, "2 3\n1 2\n3 4\n"},
+      {{"--order=optimal", "--answer=pairs"}, "2 3\n1 2\n3 4\n"},
   };
   for (const auto& c : cases) {
     RunResult got = runChecker(tree, {}, c.args);

@@ -1,7 +1,9 @@
 #include "run_checker.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,4 +120,31 @@ RunResult runChecker(const std::string& input, const RunOptions& options,
 std::string describeEnd(const RunResult& result) {
   if (result.signal != 0) return "signal " + std::to_string(result.signal);
   return "exit " + std::to_string(result.exitStatus);
+}
+
+Folder::Folder() {
+  const char* dir = std::getenv("TMPDIR");
+  std::string pattern = std::string(dir != nullptr ? dir : "/tmp") + "/checker-folder-XXXXXX";
+  path_ = mkdtemp(pattern.data()) != nullptr ? pattern : "";
+  EXPECT_FALSE(path_.empty());
+}
+
+Folder::~Folder() {
+  if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+}
+
+std::string Folder::write(const std::string& name, const std::string& content) const {
+  std::string file = path_ + "/" + name;
+  std::ofstream(file, std::ios::binary) << content;
+  return file;
+}
+
+std::string Folder::read(const std::string& name) const {
+  return slurp(path_ + "/" + name);
+}
+
+std::string Folder::mkdir(const std::string& name) const {
+  std::string dir = path_ + "/" + name;
+  ::mkdir(dir.c_str(), 0755);
+  return dir;
 }

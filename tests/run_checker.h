@@ -48,3 +48,23 @@ constexpr bool kSanitized =
 
 // "exit 0" or "signal 11", for failure messages.
 std::string describeEnd(const RunResult& result);
+
+// A folder of its own for a test's files, removed with everything in it at
+// the end.
+class Folder {
+ public:
+  Folder();
+  ~Folder();
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  const std::string& path() const { return path_; }
+  // Writes a file in the folder; returns its path.
+  std::string write(const std::string& name, const std::string& content) const;
+  // The content of a file in the folder ("" when there is none).
+  std::string read(const std::string& name) const;
+  // Makes a folder in the folder; returns its path.
+  std::string mkdir(const std::string& name) const;
+
+ private:
+  std::string path_;
+};

@@ -254,9 +254,8 @@ TEST(ValidateInput, RandomTestsAndMutationsAgainstTheOwnReading) {
 }
 
 TEST(ValidateInput, ExportedValidatorRunAsAJudgeDoes) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string dir = std::string(tmp != nullptr ? tmp : "/tmp") + "/checker-validate-XXXXXX";
-  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  Folder folder;
+  const std::string& dir = folder.path();
   std::string script = std::string(CHECKER_SOURCE_DIR) + "/scripts/export-validators.sh";
   ASSERT_EQ(std::system(("bash '" + script + "' --only=input '" + dir + "' >/dev/null").c_str()),
             0);
@@ -267,8 +266,8 @@ TEST(ValidateInput, ExportedValidatorRunAsAJudgeDoes) {
                          "' && cd '" + copy + "' && ./build >/dev/null 2>&1")
                             .c_str()),
             0);
-  std::ofstream(dir + "/big.in") << "4\n1 2\n2 3\n3 4\n";
-  ::mkdir((dir + "/elsewhere").c_str(), 0755);
+  folder.write("big.in", "4\n1 2\n2 3\n3 4\n");
+  folder.mkdir("elsewhere");
   // From another directory, with a test group's flags.
   auto run = [&](const std::string& flags) {
     int status = std::system(
@@ -280,7 +279,6 @@ TEST(ValidateInput, ExportedValidatorRunAsAJudgeDoes) {
   EXPECT_EQ(run("--max-n=4"), 42);
   EXPECT_EQ(run("--max-n=3"), 43);
   EXPECT_EQ(run("--min-n=5 --max-n=10"), 43);
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace
