@@ -1,20 +1,13 @@
 #include "chk_input.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "failure.h"
 
 namespace chkInput {
 
 BigVector<int> fa;
-
-namespace {
-
-// dep[r]: the depth of the order restricted to root r's set and the edges
-// merged so far.
-BigVector<int> dep;
-
-}  // namespace
 
 int getfa(int x) {
   int root = x;
@@ -44,23 +37,50 @@ void notATree() {
   failWith(1, "not a tree");
 }
 
+int mergeAll(const BigVector<int>& xs, const BigVector<int>& ys, int last, int& depth) {
+  depth = 0;
+  if (last < 1) return 0;
+  // One entry a vertex, so that a find's step and a root's depth cost one
+  // memory access: a vertex's parent in its set (>= 0), or, at a root,
+  // ~(depth << 6 | rank). Linking by rank with path halving keeps the walks
+  // short, whatever the order: with the root always taken from the second
+  // endpoint, a deep order made them several steps long.
+  BigVector<std::int64_t> set(static_cast<std::size_t>(n) + 1, -1);
+  auto find = [&set](std::int64_t x) {
+    while (set[x] >= 0) {
+      std::int64_t up = set[x];
+      if (set[up] < 0) return up;
+      set[x] = set[up];
+      x = set[up];
+    }
+    return x;
+  };
+  std::int64_t root = 0;
+  for (int k = last; k >= 1; --k) {
+    // The endpoints lie anywhere in the sets: fetch a few edges ahead.
+    if (k > 8) {
+      __builtin_prefetch(&set[xs[k - 8]]);
+      __builtin_prefetch(&set[ys[k - 8]]);
+    }
+    std::int64_t x = find(xs[k]);
+    std::int64_t y = find(ys[k]);
+    if (x == y) return k;
+    std::int64_t a = ~set[x];
+    std::int64_t b = ~set[y];
+    std::int64_t merged = (std::max(a >> 6, b >> 6) + 1) << 6;
+    if ((a & 63) > (b & 63)) std::swap(x, y), std::swap(a, b);
+    // Now x's rank is at most y's: x goes under y.
+    set[x] = y;
+    set[y] = ~(merged | ((b & 63) + ((a & 63) == (b & 63))));
+    root = y;
+  }
+  depth = static_cast<int>(~set[root] >> 6);
+  return 0;
+}
+
 void solve() {
   if (n <= 1) return;  // no edge; also keeps n - 1 from overflowing
-  resetSets();
-  dep.assign(static_cast<std::size_t>(n) + 1, 0);
-  // The root of the first endpoint's set is always hung under the other's.
-  int y = 0;
-  int cycleAt = mergeDown(
-      n - 1, [](int k) { return k; },
-      [&y](int, int x, int root) {
-        dep[root] = std::max(dep[x], dep[root]) + 1;
-        y = root;
-      });
-  if (cycleAt != 0) notATree();
-  inputDep = dep[y];
-  // Nothing else reads the sets: give their memory back for what follows.
-  releaseSets();
-  BigVector<int>().swap(dep);
+  if (mergeAll(X, Y, n - 1, inputDep) != 0) notATree();
 }
 
 }  // namespace chkInput

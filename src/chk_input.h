@@ -56,6 +56,13 @@ int mergeDown(int last, EdgeAt edgeAt, OnMerge onMerge, bool shuffled = false) {
   return 0;
 }
 
+// Merges the edges xs[last], xs[last - 1], ..., xs[1] (with ys) as mergeDown
+// does, in a set forest of its own that keeps per set the depth and a rank,
+// and links by rank: returns 0 and sets depth to the depth of the whole
+// order, or returns the first position, counting down, whose edge closes a
+// cycle.
+int mergeAll(const BigVector<int>& xs, const BigVector<int>& ys, int last, int& depth);
+
 // Sets inputDep, or writes "not a tree" and ends the process with status 1.
 void solve();
 

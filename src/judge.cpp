@@ -203,11 +203,8 @@ void readTreeFile(const char* file) {
   readEdges(n, X, Y, true);
   if (fd != 0) ::close(fd);
   if (n > 1) {
-    chkInput::resetSets();
-    bool cycle = chkInput::mergeDown(
-                     n - 1, [](int k) { return k; }, [](int, int, int) {}) != 0;
-    chkInput::releaseSets();
-    if (cycle) fault("not a tree");
+    int depth = 0;
+    if (chkInput::mergeAll(X, Y, n - 1, depth) != 0) fault("not a tree");
   }
   X.swap(treeX);
   Y.swap(treeY);
