@@ -2,7 +2,9 @@
 //   gen_tree SHAPE N [SEED]
 // SHAPE: star, path, path-random, path-deepest-find, random, broom, spider,
 // spider-equal, caterpillar, binary, star-of-stars, and three that stress the
-// least-depth merges: alternating-paths, power-paths, nested-stars.
+// least-depth merges: alternating-paths, power-paths, nested-stars; and
+// few-huge-stars (vertex 1 joined to 2 to 6 hubs, every other vertex a leaf
+// of a random hub), star-random and broom-random.
 // star, path and broom keep their built order (a star from its centre, a path
 // and a broom from the free end of the path); path-deepest-find is the path
 // listed so that the given-order check's find walks n - 2 links; the others
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
       {"alternating-paths", Shape::kAlternatingPaths, true},
       {"power-paths", Shape::kPowerPaths, true},
       {"nested-stars", Shape::kNestedStars, true},
+      {"few-huge-stars", Shape::kFewHugeStars, true},
+      {"star-random", Shape::kStar, true},
+      {"broom-random", Shape::kBroom, true},
   };
   Tree tree;
   if (name == "path-deepest-find") {

@@ -1,6 +1,7 @@
 #include "bfs_tree.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "checker.h"
 
@@ -11,10 +12,125 @@ BigVector<int> adj;
 BigVector<int> par;
 BigVector<int> label;
 
-// One pass numbers the vertices and copies the lists: a vertex's list is
-// written when it is reached, and its unnumbered neighbours take the next
-// numbers in list order.
-void number(bool keepLabels) {
+namespace {
+
+// e[u] while numbering: kBranch for vertex 1 and every vertex whose degree
+// is not 2; kBranch | i (i >= 1) for a ruler, a vertex of degree 2 that
+// keeps the i-th entry of the ruler table; and for any other vertex of
+// degree 2, the exclusive or of its two neighbours, so that a walk along a
+// chain steps from cur to e[cur] ^ prev with one memory access a vertex.
+constexpr int kBranch = INT_MIN;
+
+// A ruler's entry: the vertex; its two neighbours in list order; for each
+// direction the vertex where a walk from the ruler stops (the next ruler or
+// a vertex of another degree), the vertex before that, and the number of
+// steps; then the direction that turns out to lead away from vertex 1, and
+// the number of the ruler's first vertex that way.
+enum RulerField { kVertex, kNb0, kEnd0 = kNb0 + 2, kDown = kEnd0 + 6, kStart, kFields };
+
+// Walks the chains from every ruler in both directions, kWalks walks
+// interleaved: each step's access is fetched a whole round ahead, so that
+// that many are in flight at once.
+constexpr int kWalks = 32;
+
+void walkFromRulers(const int* e, int* table, int rulers) {
+  struct Walk {
+    int job;  // ruler * 2 + direction
+    int prev;
+    int cur;
+    int steps;
+  };
+  Walk walks[kWalks];
+  int active = 0;
+  int jobs = 2 * rulers;
+  int nextJob = 0;
+  auto start = [&](Walk& w) {
+    int* r = table + static_cast<std::size_t>(nextJob / 2) * kFields;
+    w = {nextJob, r[kVertex], r[kNb0 + nextJob % 2], 1};
+    __builtin_prefetch(&e[w.cur]);
+    ++nextJob;
+  };
+  while (active < kWalks && nextJob < jobs)
+    start(walks[active++]);
+  while (active > 0) {
+    for (int k = 0; k < active;) {
+      Walk& w = walks[k];
+      int code = e[w.cur];
+      if (code >= 0) {
+        int next = code ^ w.prev;
+        w.prev = w.cur;
+        w.cur = next;
+        ++w.steps;
+        __builtin_prefetch(&e[next]);
+        ++k;
+        continue;
+      }
+      int* r = table + static_cast<std::size_t>(w.job / 2) * kFields + kEnd0 + 3 * (w.job % 2);
+      r[0] = w.cur;
+      r[1] = w.prev;
+      r[2] = w.steps;
+      if (nextJob < jobs) {
+        start(w);
+        ++k;
+      } else {
+        w = walks[--active];
+      }
+    }
+  }
+}
+
+// Numbers the vertices between each ruler and the end of its walk away from
+// vertex 1, which the numbering skipped: they follow the ruler's number one
+// by one. Interleaved as the walks above.
+void fillFromRulers(const int* e, const int* table, int rulers, int* num, int* label) {
+  struct Walk {
+    int prev;
+    int cur;
+    int number;
+    int last;  // the number after the piece's last vertex
+  };
+  Walk walks[kWalks];
+  int active = 0;
+  int nextRuler = 0;
+  auto start = [&](Walk& w) {
+    for (; nextRuler < rulers; ++nextRuler) {
+      const int* r = table + static_cast<std::size_t>(nextRuler) * kFields;
+      int down = r[kDown];
+      int steps = r[kEnd0 + 3 * down + 2];
+      if (steps <= 1) continue;  // nothing between
+      w = {r[kVertex], r[kNb0 + down], r[kStart], r[kStart] + steps - 1};
+      __builtin_prefetch(&e[w.cur]);
+      ++nextRuler;
+      return true;
+    }
+    return false;
+  };
+  while (active < kWalks && start(walks[active]))
+    ++active;
+  while (active > 0) {
+    for (int k = 0; k < active;) {
+      Walk& w = walks[k];
+      num[w.cur] = w.number;
+      label[w.number] = w.cur;
+      if (++w.number < w.last) {
+        int next = e[w.cur] ^ w.prev;
+        w.prev = w.cur;
+        w.cur = next;
+        __builtin_prefetch(&e[next]);
+        ++k;
+      } else if (start(w)) {
+        ++k;
+      } else {
+        w = walks[--active];
+      }
+    }
+  }
+}
+
+// Breadth-first: one pass numbers the vertices and copies the lists: a
+// vertex's list is written when it is reached, and its unnumbered neighbours
+// take the next numbers in list order.
+void numberBreadthFirst() {
   const std::size_t count = static_cast<std::size_t>(n);
   adjStart.assign(count + 2, 0);
   adj.resize(gList.size());
@@ -42,10 +158,165 @@ void number(bool keepLabels) {
     }
     adjStart[v + 1] = to;
   }
-  if (!keepLabels) BigVector<int>().swap(label);
-  // Nothing reads the lists in input numbers after this.
+}
+
+void numberByRuns(int rulerShift) {
+  const std::size_t count = static_cast<std::size_t>(n);
+  // Scratch until the lists are built: e[] at the front of adj, the ruler
+  // table after it, and each vertex's parent by number (needed for the
+  // vertices whose parent has other children) in adjStart.
+  adj.assign(std::max(gList.size(), 2 * count + 2), 0);
+  adjStart.assign(count + 2, 0);
+  int* e = adj.data();
+  int* table = adj.data() + count + 1;
+  int* up = reinterpret_cast<int*>(adjStart.data());
+  const int capacity = static_cast<int>((adj.size() - count - 1) / kFields);
+  int rulers = 0;
+  for (std::size_t u = 1; u <= count; ++u) {
+    std::uint32_t at = gStart[u];
+    if (u == 1 || gStart[u + 1] - at != 2) {
+      e[u] = kBranch;
+      continue;
+    }
+    // A ruler about every 2^rulerShift vertices of degree 2, scattered by
+    // a hash of the vertex.
+    auto hash = static_cast<std::uint32_t>(u) * 2654435761u;
+    if (rulerShift != kNoRulers && rulers < capacity &&
+        (rulerShift == 0 || hash >> (32 - rulerShift) == 0)) {
+      int* r = table + static_cast<std::size_t>(rulers) * kFields;
+      r[kVertex] = static_cast<int>(u);
+      r[kNb0] = gList[at];
+      r[kNb0 + 1] = gList[at + 1];
+      e[u] = kBranch | ++rulers;
+      continue;
+    }
+    e[u] = gList[at] ^ gList[at + 1];
+  }
+  walkFromRulers(e, table, rulers);
+
+  // The numbering: vertex 1 first; then, taking the vertices in the order of
+  // their numbers, each vertex not yet handled starts a run: the vertex, then
+  // while the last one has degree 2 (one child), that child. Every vertex of
+  // the run numbers its children, in list order, with the next numbers. A
+  // run steps from ruler to ruler over the walks above, leaving the numbers
+  // between to be filled afterwards; a vertex a run has handled is marked
+  // with its label negated (or left 0 until filled).
+  BigVector<int> num(count + 1, 0);
+  label.assign(count + 1, 0);
+  num[1] = 1;
+  label[1] = 1;
+  int next = 2;
+  for (std::size_t v = 1; v <= count; ++v) {
+    if (label[v] <= 0) {
+      label[v] = -label[v];
+      continue;
+    }
+    // Where the numbers run ahead (bushy trees), fetch the entries and the
+    // lists of the vertices a few places on: in input numbers they lie
+    // anywhere.
+    if (v + 32 < static_cast<std::size_t>(next) && label[v + 32] > 0) {
+      __builtin_prefetch(&e[label[v + 32]]);
+      __builtin_prefetch(&gStart[label[v + 32]]);
+    }
+    if (v + 16 < static_cast<std::size_t>(next) && label[v + 16] > 0)
+      __builtin_prefetch(&gList[gStart[label[v + 16]]]);
+    int cur = label[v];
+    int from = v == 1 ? 0 : label[up[v]];
+    int at = static_cast<int>(v);
+    for (;;) {
+      int code = e[cur];
+      if (code >= 0) {
+        // Degree 2: its one child next.
+        int child = code ^ from;
+        num[child] = next;
+        label[next] = -child;
+        from = cur;
+        cur = child;
+        at = next++;
+        continue;
+      }
+      if (code != kBranch) {
+        // A ruler: on to the end of its walk away from from.
+        int* r = table + static_cast<std::size_t>(code & INT_MAX) * kFields - kFields;
+        int down = r[kNb0] == from ? 1 : 0;
+        const int* walk = r + kEnd0 + 3 * down;
+        r[kDown] = down;
+        r[kStart] = next;
+        at = next + walk[2] - 1;
+        next += walk[2];
+        cur = walk[0];
+        from = walk[1];
+        num[cur] = at;
+        label[at] = -cur;
+        continue;
+      }
+      // Any other degree: its children, then the run ends.
+      for (std::uint32_t k = gStart[cur]; k < gStart[cur + 1]; ++k) {
+        int w = gList[k];
+        if (w == from) continue;
+        num[w] = next;
+        label[next] = w;
+        up[next++] = at;
+      }
+      break;
+    }
+  }
+  fillFromRulers(e, table, rulers, num.data(), label.data());
+
+  // The lists in the new numbers, in the same order; then the parents.
+  std::uint32_t to = 0;
+  adjStart[0] = 0;
+  adjStart[1] = 0;
+  // By input number the lists, and the numbers of the neighbours, lie
+  // anywhere: each is fetched well ahead, in three stages.
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t v = 1; v <= count; ++v) {
+    if (v + 3 * kAhead <= count) __builtin_prefetch(&gStart[label[v + 3 * kAhead]]);
+    if (v + 2 * kAhead <= count) __builtin_prefetch(&gList[gStart[label[v + 2 * kAhead]]]);
+    if (v + kAhead <= count) {
+      int ahead = label[v + kAhead];
+      for (std::uint32_t k = gStart[ahead]; k < gStart[ahead + 1]; ++k)
+        __builtin_prefetch(&num[gList[k]]);
+    }
+    int u = label[v];
+    for (std::uint32_t k = gStart[u]; k < gStart[u + 1]; ++k)
+      adj[to++] = num[gList[k]];
+    adjStart[v + 1] = to;
+  }
+  adj.resize(gList.size());
+  BigVector<int>().swap(num);
   BigVector<int>().swap(gList);
   BigVector<std::uint32_t>().swap(gStart);
+  par.assign(count + 1, 0);
+  for (std::size_t v = 1; v <= count; ++v) {
+    for (std::uint32_t k = adjStart[v]; k < adjStart[v + 1]; ++k) {
+      if (static_cast<std::size_t>(adj[k]) > v) par[adj[k]] = static_cast<int>(v);
+    }
+  }
+}
+
+}  // namespace
+
+void number(bool keepLabels, int rulerShift) {
+  const std::size_t count = static_cast<std::size_t>(n);
+  if (rulerShift == kChosen) {
+    // Breadth first, unless the tree is mostly chains of vertices of degree
+    // 2: there a breadth-first pass follows a chain one vertex after the
+    // other, while the runs cut the chains at rulers, one in 32.
+    std::size_t chained = 0;
+    for (std::size_t u = 2; u <= count; ++u)
+      chained += gStart[u + 1] - gStart[u] == 2;
+    rulerShift = n >= (1 << 16) && 2 * chained >= count ? 5 : kBreadthFirst;
+  }
+  if (rulerShift == kBreadthFirst) {
+    numberBreadthFirst();
+    // Nothing reads the lists in input numbers after this.
+    BigVector<int>().swap(gList);
+    BigVector<std::uint32_t>().swap(gStart);
+  } else {
+    numberByRuns(rulerShift);
+  }
+  if (!keepLabels) BigVector<int>().swap(label);
 }
 
 void releaseLabels() {

@@ -362,16 +362,17 @@ int solve(BigVector<int>* ranks) {
   std::vector<Greedy::Element> elements;
   std::vector<int> edgeLevel;
   Levels merged;
-  // Children of v have consecutive numbers, and par does not decrease: going
-  // down from n, they are the run of vertices just below the last ones taken.
-  int k = n;
-  for (int v = n; v >= 1; --v) {
+  // The children of a vertex have consecutive numbers, above their parent's
+  // and above those of its siblings: going down from n, each run of equal
+  // parents is all the children of one vertex, whose own children came
+  // before.
+  for (int k = n; k >= 2;) {
+    const int v = par[static_cast<std::size_t>(k)];
     int last = k;
     while (k >= 2 && par[static_cast<std::size_t>(k)] == v)
       --k;
     int first = k + 1;
     int d = last - k;
-    if (d == 0) continue;  // a leaf: set 0
     if (d == 1) {
       // Fact C: add one.
       int slot = slotOf[static_cast<std::size_t>(first)];

@@ -9,7 +9,7 @@ const std::vector<Shape> kAllShapes = {
     Shape::kCaterpillar,     Shape::kBroom,       Shape::kSpider,
     Shape::kBinary,          Shape::kSpiderEqual, Shape::kStarOfStars,
     Shape::kCaterpillarEven, Shape::kKary,        Shape::kAlternatingPaths,
-    Shape::kPowerPaths,      Shape::kNestedStars};
+    Shape::kPowerPaths,      Shape::kNestedStars, Shape::kFewHugeStars};
 
 const std::vector<Layout> kAllLayouts = {Layout::kLines, Layout::kOneLine, Layout::kPerNumber,
                                          Layout::kCrlf,  Layout::kGlued,   Layout::kMixedSpace};
@@ -44,6 +44,8 @@ const char* shapeName(Shape shape) {
       return "power-paths";
     case Shape::kNestedStars:
       return "nested-stars";
+    case Shape::kFewHugeStars:
+      return "few-huge-stars";
   }
   return "?";
 }
@@ -100,6 +102,7 @@ Tree makeShape(Shape shape, int n, std::mt19937& rng, bool randomCounts) {
   // leftover vertices as one more leg.
   int length = std::max(1, (n - 1) / legs);
   int children = randomCounts ? pick(rng, 2, 4) : 2;
+  int hubs = std::min(n - 1, pick(rng, 2, 6));
   if (shape == Shape::kAlternatingPaths || shape == Shape::kPowerPaths ||
       shape == Shape::kNestedStars) {
     gadgets(shape, n, rng, parent);
@@ -145,6 +148,9 @@ Tree makeShape(Shape shape, int n, std::mt19937& rng, bool randomCounts) {
         break;
       case Shape::kKary:
         parent[v] = (v - 2) / children + 1;
+        break;
+      case Shape::kFewHugeStars:
+        parent[v] = v <= hubs + 1 ? 1 : pick(rng, 2, hubs + 1);
         break;
       case Shape::kAlternatingPaths:
       case Shape::kPowerPaths:

@@ -31,6 +31,9 @@ enum class Shape {
   kAlternatingPaths,  // paths of 0b1010...10 edges
   kPowerPaths,        // paths of 2^1, 2^3, 2^5, ... edges
   kNestedStars,       // stars of many sizes
+  // Vertex 1 joined to 2 to 6 hubs, every other vertex a leaf of a random
+  // hub: a few sets with very many levels for the least depth.
+  kFewHugeStars,
 };
 extern const std::vector<Shape> kAllShapes;
 const char* shapeName(Shape shape);

@@ -1,0 +1,142 @@
+// The tree's numbering in this process: by runs, the chains cut at rulers of
+// every density gives the very numbers of the serial walk without rulers;
+// and the reference and the least depth come out the same, level by level
+// and rank by rank, whichever numbering they run on.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bfs_tree.h"
+#include "checker.h"
+#include "conquer.h"
+#include "model.h"
+#include "optimum.h"
+
+namespace {
+
+struct Numbered {
+  std::vector<int> label, par, adjStart, adj;
+};
+
+void load(const Tree& tree) {
+  n = tree.n;
+  X.assign(1, 0);
+  Y.assign(1, 0);
+  for (auto [a, b] : tree.edges) {
+    X.push_back(a);
+    Y.push_back(b);
+  }
+  buildAdjacency(X, Y);
+}
+
+Numbered numberWith(const Tree& tree, int rulerShift) {
+  load(tree);
+  bfs::number(true, rulerShift);
+  Numbered got{{bfs::label.begin(), bfs::label.end()},
+               {bfs::par.begin(), bfs::par.end()},
+               {bfs::adjStart.begin(), bfs::adjStart.end()},
+               {bfs::adj.begin(), bfs::adj.end()}};
+  bfs::release();
+  return got;
+}
+
+// What the later passes rely on: each child above its parent, and the
+// children of a vertex consecutive, in the order of its list.
+void expectWellNumbered(const Tree& tree, const Numbered& got, const std::string& context) {
+  ASSERT_EQ(got.label[1], 1) << context;
+  for (int v = 2; v <= tree.n; ++v)
+    ASSERT_LT(got.par[v], v) << context;
+  for (int v = 1; v <= tree.n; ++v) {
+    int expected = 0;
+    for (int k = got.adjStart[v]; k < got.adjStart[v + 1]; ++k) {
+      int w = got.adj[k];
+      if (w == got.par[v]) continue;
+      ASSERT_EQ(got.par[w], v) << context;
+      if (expected != 0) {
+        ASSERT_EQ(w, expected) << context << " children of " << v;
+      }
+      expected = w + 1;
+    }
+  }
+}
+
+struct Results {
+  int stdDep = 0;
+  int least = 0;
+  std::vector<int> levels, ranks;  // per input edge
+};
+
+Results solveWith(const Tree& tree, int rulerShift) {
+  load(tree);
+  bfs::number(true, rulerShift);
+  Results r;
+  stdDep = 0;
+  BigVector<int> byLowerEnd;
+  conquer::solve(&byLowerEnd);
+  r.stdDep = stdDep;
+  BigVector<int> levels = bfs::byInputEdge(byLowerEnd);
+  r.levels.assign(levels.begin() + 1, levels.end());
+  conquer::release();
+  r.least = optimum::solve(&byLowerEnd);
+  BigVector<int> ranks = bfs::byInputEdge(byLowerEnd);
+  r.ranks.assign(ranks.begin() + 1, ranks.end());
+  bfs::release();
+  return r;
+}
+
+// Trees where the pieces between rulers are many, of length one, or a
+// single one: long chains (paths, spiders, a broom's handle) and few
+// (random, binary, stars), at sizes from 2 up.
+std::vector<std::pair<std::string, Tree>> trees() {
+  std::mt19937 rng(17);
+  std::vector<std::pair<std::string, Tree>> out;
+  for (Shape shape : kAllShapes) {
+    for (int n : {2, 3, 5, 17, 64, 300, 2000}) {
+      Tree tree = makeShape(shape, n, rng);
+      out.emplace_back("shape " + std::to_string(static_cast<int>(shape)) +
+                           " n=" + std::to_string(n) + " as built",
+                       tree);
+      out.emplace_back("shape " + std::to_string(static_cast<int>(shape)) +
+                           " n=" + std::to_string(n) + " scrambled",
+                       scramble(tree, rng));
+    }
+  }
+  return out;
+}
+
+TEST(Numbering, RulersOfEveryDensityGiveTheSerialNumbers) {
+  for (const auto& [name, tree] : trees()) {
+    Numbered serial = numberWith(tree, bfs::kNoRulers);
+    expectWellNumbered(tree, serial, name);
+    // Every vertex of degree 2 a ruler (as far as the table holds them),
+    // one in 2, one in 8, one in 32.
+    for (int shift : {0, 1, 3, 5}) {
+      Numbered cut = numberWith(tree, shift);
+      std::string context = name + " shift " + std::to_string(shift);
+      ASSERT_EQ(cut.label, serial.label) << context;
+      ASSERT_EQ(cut.par, serial.par) << context;
+      ASSERT_EQ(cut.adjStart, serial.adjStart) << context;
+      ASSERT_EQ(cut.adj, serial.adj) << context;
+    }
+    expectWellNumbered(tree, numberWith(tree, bfs::kBreadthFirst), name + " breadth first");
+  }
+}
+
+TEST(Numbering, ReferenceAndLeastDepthDoNotDependOnIt) {
+  for (const auto& [name, tree] : trees()) {
+    if (tree.n < 3) continue;
+    Results breadth = solveWith(tree, bfs::kBreadthFirst);
+    for (int shift : {bfs::kNoRulers, 0, 3}) {
+      Results runs = solveWith(tree, shift);
+      std::string context = name + " shift " + std::to_string(shift);
+      ASSERT_EQ(runs.stdDep, breadth.stdDep) << context;
+      ASSERT_EQ(runs.levels, breadth.levels) << context;
+      ASSERT_EQ(runs.least, breadth.least) << context;
+      ASSERT_EQ(runs.ranks, breadth.ranks) << context;
+    }
+  }
+}
+
+}  // namespace
