@@ -9,19 +9,19 @@
 # a log-log plot of time against n into the output folder.
 #
 #   bash bench/run.sh                    # n = 1000, 5004, 10^4, 10^5, 10^6
-#   BENCH_1E7=1 bash bench/run.sh        # also n = 10^7
+#   BENCH_1E7=1 bash bench/run.sh        # the table at n = 10^7 instead (bench/run-1e7.sh)
 #   SIZES="1000 10000" SHAPES="star path" bash bench/run.sh
 #
 # Runs per point, each program or mode: 3 rounds x 10 runs (2 warm-ups per
 # round) up to n = 10^4, 3 x 5 (1 warm-up) up to 10^5, 3 x 3 (1 warm-up) up
-# to 10^6, 1 x 3 (1 warm-up) beyond. Every run is
+# to 10^6. Every run is
 # sh -c 'ulimit -s 2048; exec PROGRAM [OPTION] < INPUT', under a 2 MiB stack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if [ "${BENCH_1E7:-0}" = 1 ]; then exec bash bench/run-1e7.sh; fi
 SIZES=${SIZES:-"1000 5004 10000 100000 1000000"}
-if [ "${BENCH_1E7:-0}" = 1 ]; then SIZES="$SIZES 10000000"; fi
-SHAPES=${SHAPES:-"star path path-random path-deepest-find random broom spider spider-equal caterpillar binary star-of-stars alternating-paths power-paths nested-stars"}
+SHAPES=${SHAPES:-"star star-random path path-random path-deepest-find random broom spider spider-equal caterpillar binary star-of-stars alternating-paths power-paths nested-stars few-huge-stars"}
 QUAD_LIMIT=${QUAD_LIMIT:-10}
 # The checker's options timed beside it; --optimal gives the least depth.
 # The input is also the answer: --tree holds it against itself, and

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The benchmark at n = 10^7, on one core (taskset -c 0), as judging systems
+# often run a checker: every shape with its vertex labels and its edge order
+# shuffled, and the path from one end as built. Times the plain run against
+# the reading floor (the checker stopped right after reading), --optimal and
+# --order=std against the plain run, and records the plain run's peak memory
+# per vertex. Prints a Markdown table and writes it to OUT/bench-1e7.md.
+#
+#   BENCH_1E7=1 bash bench/run.sh        # runs this
+#   SHAPES_1E7="random path" bash bench/run-1e7.sh
+#
+# Runs per shape, each program or mode: 3 (1 warm-up), under a 2 MiB stack.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+N=${N_1E7:-10000000}
+SHAPES=${SHAPES_1E7:-"star-random path-random random broom-random spider spider-equal caterpillar binary star-of-stars alternating-paths power-paths nested-stars few-huge-stars path"}
+OUT=${OUT:-bench/out}
+
+missing=()
+command -v hyperfine >/dev/null || missing+=(hyperfine)
+[ -x /usr/bin/time ] || missing+=(time)
+command -v python3 >/dev/null || missing+=(python3)
+command -v taskset >/dev/null || missing+=(util-linux)
+if ((${#missing[@]})); then
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
+    echo "bench: installing ${missing[*]}" >&2
+    apt-get update >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
+  else
+    echo "bench: needs the Debian packages ${missing[*]}; install them and run again" >&2
+    exit 1
+  fi
+fi
+
+echo "bench: building" >&2
+cmake -S . -B "$OUT/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$OUT/build" -j2 --target checker read_floor gen_tree >/dev/null
+BIN="$OUT/build"
+DATA="$OUT/data-1e7"
+rm -rf "$DATA"
+mkdir -p "$DATA"
+input="$OUT/input-1e7.txt"
+
+# run ARGS: the command line of one pinned run of the checker with ARGS.
+run() { echo "taskset -c 0 sh -c 'ulimit -s 2048; exec $BIN/checker $* < $input'"; }
+
+for shape in $SHAPES; do
+  echo "bench: $shape n=$N" >&2
+  "$BIN/bench/gen_tree" "$shape" "$N" 1 >"$input"
+  hyperfine -N --warmup 1 --runs 3 --style none --export-json "$DATA/$shape.json" \
+    "taskset -c 0 sh -c 'ulimit -s 2048; exec $BIN/bench/read_floor < $input'" \
+    "$(run)" "$(run --optimal)" "$(run --order=std)" >>"$OUT/hyperfine-1e7.log" 2>&1
+  /usr/bin/time -f '%M' -o "$DATA/$shape.peak" taskset -c 0 sh -c \
+    "ulimit -s 2048; exec $BIN/checker < $input" >/dev/null
+done
+rm -f "$input"
+
+python3 - "$DATA" "$N" "$SHAPES" "$OUT/bench-1e7.md" <<'PY'
+import json, statistics, sys
+data, n, shapes, out = sys.argv[1], int(sys.argv[2]), sys.argv[3].split(), sys.argv[4]
+lines = [f"n = {n:,}, one core; medians of 3 runs.", "",
+         "| shape | floor s | plain s | plain / floor | --optimal / plain | --order=std / plain "
+         "| peak bytes / vertex |",
+         "|---|---:|---:|---:|---:|---:|---:|"]
+for shape in shapes:
+    with open(f"{data}/{shape}.json") as f:
+        results = json.load(f)["results"]
+    floor, plain, optimal, order = (statistics.median(r["times"]) for r in results)
+    with open(f"{data}/{shape}.peak") as f:
+        peak = int(f.read().split()[-1]) * 1024
+    lines.append(f"| {shape} | {floor:.2f} | {plain:.2f} | {plain / floor:.1f} | "
+                 f"{optimal / plain:.2f} | {order / plain:.2f} | {peak / n:.1f} |")
+text = "\n".join(lines) + "\n"
+print(text)
+with open(out, "w") as f:
+    f.write(text)
+PY
