@@ -1,6 +1,6 @@
-// The tree rooted at vertex 1, its vertices renumbered in breadth-first
-// order: a parent has a smaller number than its children, the children of a
-// vertex have consecutive numbers, and the edge between v (v >= 2) and par[v]
+// The tree rooted at vertex 1, its vertices renumbered: a parent has a
+// smaller number than its children, the children of a vertex have
+// consecutive numbers, and the edge between v (v >= 2) and par[v]
 // is named by v, its lower end. The reference decomposition and the least
 // depth both work in these numbers.
 #pragma once

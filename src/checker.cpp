@@ -44,7 +44,7 @@ struct Plan {
   bool keepEdges;  // the edges as given, to be written again
   bool reference;  // the reference decomposition: for the report or its order
   bool judging;    // an answer held against the test's tree
-  bool numbered;   // the breadth-first numbering: for the reference, the ranking or judging
+  bool numbered;   // the tree numbered from vertex 1: for the reference, the ranking or judging
   bool labels;     // the numbering's labels: to map its results back to edges as given
 };
 
@@ -82,7 +82,7 @@ bool checkGivenOrder(const Options& options, cuts::Recursion& explained) {
   return false;
 }
 
-// The tree numbered breadth-first, as the plan asks. The reference follows
+// The tree numbered from vertex 1, as the plan asks. The reference follows
 // the tree as its file lists it: when an answer is held against it, the
 // tree's own edges.
 void numberTree(const Plan& plan) {

@@ -7,32 +7,6 @@
 
 namespace chkInput {
 
-BigVector<int> fa;
-
-int getfa(int x) {
-  int root = x;
-  while (fa[root] != root)
-    root = fa[root];
-  // Second pass: hang every vertex of the path directly under the root.
-  while (fa[x] != root) {
-    int next = fa[x];
-    fa[x] = root;
-    x = next;
-  }
-  return root;
-}
-
-void resetSets() {
-  const std::size_t count = static_cast<std::size_t>(n);
-  fa.resize(count + 1);
-  for (std::size_t v = 0; v <= count; ++v)
-    fa[v] = static_cast<int>(v);
-}
-
-void releaseSets() {
-  BigVector<int>().swap(fa);
-}
-
 void notATree() {
   failWith(1, "not a tree");
 }

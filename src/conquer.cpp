@@ -36,10 +36,10 @@
 // most half its part's vertices and a half left when c stops being a
 // centroid less than 2/3 of them.
 //
-// The vertices are renumbered once in breadth-first order from vertex 1,
-// with every list kept in its order, which keeps the memory accesses of the
-// walks close together. In that numbering a parent has a smaller number than
-// its children.
+// The vertices are renumbered once from vertex 1 (bfs::number), with every
+// list kept in its order, which keeps the memory accesses of the walks close
+// together. In that numbering a parent has a smaller number than its
+// children.
 #include "conquer.h"
 
 #include <algorithm>

@@ -8,9 +8,8 @@ namespace cuts {
 
 void Recursion::read(const BigVector<int>& order, bool wantChain, bool wantLevels) {
   const std::size_t count = static_cast<std::size_t>(n);
-  chkInput::resetSets();
   BigVector<Kept>().swap(kept_);
-  roots_.assign(count + 1, Root{0, 0, 1});
+  nodes_.assign(count + 1, Node{-1, 0, 0, 1});
   if (wantChain) {
     next_.resize(count);
     sizeFirst_.resize(count);
@@ -18,29 +17,68 @@ void Recursion::read(const BigVector<int>& order, bool wantChain, bool wantLevel
   // First the edge that cuts the parent part of each edge's part, turned
   // into levels afterwards.
   if (wantLevels) level.assign(count, 0);
-  int root = 0;
   auto at = [&order](int k) { return order.empty() ? k : order[static_cast<std::size_t>(k) - 1]; };
-  int cycleAt = chkInput::mergeDown(
-      n - 1, at,
-      [&](int e, int x, int y) {
-        Root& first = roots_[static_cast<std::size_t>(x)];
-        Root& second = roots_[static_cast<std::size_t>(y)];
-        if (wantChain) {
-          sizeFirst_[e] = first.size;
-          next_[e] = first.depth >= second.depth ? first.top : -second.top;
-        }
-        if (wantLevels) {
-          level[first.top] = e;  // index 0 takes the single vertices' writes
-          level[second.top] = e;
-        }
-        second.depth = std::max(first.depth, second.depth) + 1;
-        second.size += first.size;
-        second.top = e;
-        root = y;
-      },
-      !order.empty());
-  if (cycleAt != 0) chkInput::notATree();
-  depth_ = roots_[static_cast<std::size_t>(root)].depth;
+  // The root of x's set, halving the path on the way.
+  auto find = [this](int x) {
+    while (nodes_[static_cast<std::size_t>(x)].link >= 0) {
+      int up = nodes_[static_cast<std::size_t>(x)].link;
+      int above = nodes_[static_cast<std::size_t>(up)].link;
+      if (above < 0) return up;
+      nodes_[static_cast<std::size_t>(x)].link = above;
+      x = above;
+    }
+    return x;
+  };
+  // Merged from the last edge to the first: edge e, when merged, joins
+  // exactly the two halves its cut leaves, those of its first vertex (X[e])
+  // and of its second.
+  int root = 0;
+  for (int k = n - 1; k >= 1; --k) {
+    // The endpoints lie anywhere in the sets: fetch a few edges ahead; and,
+    // for an order that is not the input's, the endpoints themselves further
+    // ahead.
+    if (k > 8) {
+      int ahead = at(k - 8);
+      __builtin_prefetch(&nodes_[static_cast<std::size_t>(X[ahead])]);
+      __builtin_prefetch(&nodes_[static_cast<std::size_t>(Y[ahead])]);
+      if (!order.empty() && k > 16) {
+        int further = at(k - 16);
+        __builtin_prefetch(&X[further]);
+        __builtin_prefetch(&Y[further]);
+      }
+    }
+    int e = at(k);
+    int x = find(X[e]);
+    int y = find(Y[e]);
+    if (x == y) chkInput::notATree();
+    Node& first = nodes_[static_cast<std::size_t>(x)];
+    Node& second = nodes_[static_cast<std::size_t>(y)];
+    if (wantChain) {
+      sizeFirst_[e] = first.size;
+      next_[e] = first.depth >= second.depth ? first.top : -second.top;
+    }
+    if (wantLevels) {
+      level[first.top] = e;  // index 0 takes the single vertices' writes
+      level[second.top] = e;
+    }
+    // Linked by rank: the root of lower rank goes under the other, which
+    // takes the joined set's figures.
+    int rankFirst = -1 - first.link;
+    int rankSecond = -1 - second.link;
+    Node joined{0, std::max(first.depth, second.depth) + 1, e, first.size + second.size};
+    if (rankFirst > rankSecond) {
+      joined.link = first.link;
+      second.link = x;
+      first = joined;
+      root = x;
+    } else {
+      joined.link = rankFirst == rankSecond ? second.link - 1 : second.link;
+      first.link = y;
+      second = joined;
+      root = y;
+    }
+  }
+  depth_ = nodes_[static_cast<std::size_t>(root)].depth;
   first_ = wantChain ? at(1) : 0;
   if (wantLevels) {
     // A part's cut comes before the cuts inside it in the order.
@@ -65,8 +103,7 @@ void Recursion::keepChainOnly() {
 }
 
 void Recursion::release() {
-  chkInput::releaseSets();
-  BigVector<Root>().swap(roots_);
+  BigVector<Node>().swap(nodes_);
   BigVector<int>().swap(next_);
   BigVector<int>().swap(sizeFirst_);
   BigVector<Kept>().swap(kept_);

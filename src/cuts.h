@@ -1,7 +1,7 @@
 // The recursion of any cutting order, from the edges' input positions: its
 // depth, the level at which each edge is cut, and its deepest chain of cuts.
 // The given order, the reference's and an optimal one are all read this way,
-// by the given-order check's merge of disjoint sets.
+// by a merge of disjoint sets from the last cut to the first.
 #pragma once
 
 #include "big_vector.h"
@@ -57,15 +57,18 @@ class Recursion {
  private:
   int depth_ = 0;
   int first_ = 0;
-  // Per root of the merge: the depth of its set, the edge whose merge made
-  // it (the first cut of that part; 0 for a single vertex), and its size.
-  // Together, as the merge reads them together.
-  struct Root {
+  // Per vertex, the merge's disjoint sets: link is the vertex's parent in
+  // its set, or, at a root, -1 - its rank. At a root also the depth of its
+  // set, the edge whose merge made it (the first cut of that part; 0 for a
+  // single vertex), and its size. Together, as the merge reads them
+  // together: a step of a find and a root's figures are one access each.
+  struct Node {
+    int link;
     int depth;
     int top;
     int size;
   };
-  BigVector<Root> roots_;
+  BigVector<Node> nodes_;
   // Per edge: the first cut of its deeper half, negated when that is the
   // half of its second vertex; the size of the half of its first vertex.
   BigVector<int> next_;

@@ -99,7 +99,7 @@ BigVector<int> judgeY;
 bool judgeRead = false;
 int judgeDep = 0;
 
-// Holds the answer in X and Y against the tree, numbered breadth-first:
+// Holds the answer in X and Y against the tree, numbered from vertex 1:
 // an edge (u, v) is a tree edge exactly when the end with the larger number
 // has the other for its parent.
 void holdPairs() {

@@ -2,7 +2,7 @@
 // tree (--tree, and validator mode), and the verdict of validator mode.
 //
 // The tree is checked for a cycle as it is read. The answer is held against
-// it once it is numbered breadth-first for the reference: an answer's edge
+// it once it is numbered for the reference: an answer's edge
 // (u, v) is a tree edge exactly when one end is the other's parent, and a
 // mark on the child finds a repeat. An answer of edge numbers is held at
 // once: a mark per number finds a repeat.
