@@ -64,18 +64,19 @@
 #include <vector>
 
 #include "bfs_tree.h"
+#include "big_vector.h"
 #include "checker.h"
 
 namespace optimum {
 
 namespace {
 
-using Levels = std::vector<int>;  // a set: its levels, decreasing
+using Levels = BigVector<int>;  // a set: its levels, decreasing
 
 // The sets of the vertices whose parent is not handled yet, in slots that
 // are reused; a vertex with set 0 has none.
-std::vector<Levels> slots;
-std::vector<int> freeSlots;
+BigVector<Levels> slots;
+BigVector<int> freeSlots;
 
 int newSlot() {
   if (!freeSlots.empty()) {
@@ -113,7 +114,7 @@ class Greedy {
 
   // Computes MERGE of the elements into result (decreasing levels) and each
   // element's edge level into edgeLevel[k] for element k.
-  void run(const std::vector<Element>& elements, Levels& result, std::vector<int>& edgeLevel) {
+  void run(const BigVector<Element>& elements, Levels& result, BigVector<int>& edgeLevel) {
     elems_ = &elements;
     const int m = static_cast<int>(elements.size());
     pos_.assign(static_cast<std::size_t>(m), 0);
@@ -169,7 +170,7 @@ class Greedy {
     }
     // The zeros left take the lowest levels; then each event from the last
     // back sets its block of bits above what follows it.
-    std::vector<int>& bits = scratchBits_;
+    BigVector<int>& bits = scratchBits_;
     bits.clear();
     int length = 0;
     for (int k : zeros_) {
@@ -222,6 +223,7 @@ class Greedy {
     }
     std::size_t words = need / 64 + 1;
     if (nonEmpty_.size() < words) nonEmpty_.resize(words, 0);
+    if (wordsInUse_.size() < words / 64 + 1) wordsInUse_.resize(words / 64 + 1, 0);
   }
 
   void insert(int k) {
@@ -231,6 +233,7 @@ class Greedy {
     if (count_[c]++ == 0) {
       min_[c] = k;
       nonEmpty_[c / 64] |= std::uint64_t{1} << (c % 64);
+      wordsInUse_[c / 4096] |= std::uint64_t{1} << (c / 64 % 64);
     } else {
       int m = min_[c];
       if (remainderLess(k, pos_[static_cast<std::size_t>(k)], m, pos_[static_cast<std::size_t>(m)]))
@@ -244,20 +247,34 @@ class Greedy {
     count_[c] = 0;
     min_[c] = -1;
     nonEmpty_[c / 64] &= ~(std::uint64_t{1} << (c % 64));
+    if (nonEmpty_[c / 64] == 0) wordsInUse_[c / 4096] &= ~(std::uint64_t{1} << (c / 64 % 64));
   }
 
-  // The highest level at or below `at` with an element, or -1.
+  // The highest level at or below `at` with an element, or -1. The levels
+  // in use can lie far apart (a few sets of very many levels): below the
+  // word of `at`, the search goes by the bits of the words in use.
   int highest(int at) const {
     if (at < 0) return -1;
     std::size_t word = static_cast<std::size_t>(at) / 64;
-    std::uint64_t bits = nonEmpty_[word];
-    int shift = at % 64;
-    if (shift < 63) bits &= (std::uint64_t{2} << shift) - 1;
+    std::uint64_t bits = nonEmpty_[word] & below(at % 64);
+    if (bits != 0) return static_cast<int>(word * 64) + 63 - __builtin_clzll(bits);
+    if (word == 0) return -1;
+    --word;
+    std::size_t group = word / 64;
+    std::uint64_t words = wordsInUse_[group] & below(static_cast<int>(word % 64));
     for (;;) {
-      if (bits != 0) return static_cast<int>(word * 64) + 63 - __builtin_clzll(bits);
-      if (word == 0) return -1;
-      bits = nonEmpty_[--word];
+      if (words != 0) {
+        word = group * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(words));
+        return static_cast<int>(word * 64) + 63 - __builtin_clzll(nonEmpty_[word]);
+      }
+      if (group == 0) return -1;
+      words = wordsInUse_[--group];
     }
+  }
+
+  // The bits 0..bit of a word.
+  static std::uint64_t below(int bit) {
+    return bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
   }
 
   // Fact E: after KEEP at level c (h elements, y kept), does what is left
@@ -265,7 +282,7 @@ class Greedy {
   bool fits(int c, int h, int y, int& credit) {
     // The overlay: elements the walk moved, as (level, element, position),
     // a max-heap by level.
-    std::vector<Moved>& moved = moved_;
+    BigVector<Moved>& moved = moved_;
     moved.clear();
     int count = live_ - h + 1;
     int cap = c;
@@ -329,20 +346,21 @@ class Greedy {
     bool operator<(const Moved& other) const { return level < other.level; }
   };
 
-  const std::vector<Element>* elems_ = nullptr;
-  std::vector<int> pos_;   // per element: the position of its current top
-  std::vector<int> next_;  // per element: the next one in its level's list
+  const BigVector<Element>* elems_ = nullptr;
+  BigVector<int> pos_;   // per element: the position of its current top
+  BigVector<int> next_;  // per element: the next one in its level's list
   // Per level: the list of elements whose top it is, their count, the one
   // with the smallest remainder; and a bit per level that has any.
-  std::vector<int> head_;
-  std::vector<int> count_;
-  std::vector<int> min_;
-  std::vector<std::uint64_t> nonEmpty_;
-  std::vector<int> zeros_;
-  std::vector<Event> events_;
-  std::vector<int> killed_;
-  std::vector<Moved> moved_;
-  std::vector<int> scratchBits_;
+  BigVector<int> head_;
+  BigVector<int> count_;
+  BigVector<int> min_;
+  BigVector<std::uint64_t> nonEmpty_;
+  BigVector<std::uint64_t> wordsInUse_;  // a bit per word of nonEmpty_ that is not 0
+  BigVector<int> zeros_;
+  BigVector<Event> events_;
+  BigVector<int> killed_;
+  BigVector<Moved> moved_;
+  BigVector<int> scratchBits_;
   int live_ = 0;  // elements not yet given a level: zeros included
   long long walkSteps_ = 0;
 };
@@ -359,8 +377,8 @@ int solve(BigVector<int>* ranks) {
     if (ranks != nullptr) (*ranks)[static_cast<std::size_t>(child)] = level + 1;
   };
   Greedy greedy;
-  std::vector<Greedy::Element> elements;
-  std::vector<int> edgeLevel;
+  BigVector<Greedy::Element> elements;
+  BigVector<int> edgeLevel;
   Levels merged;
   // The children of a vertex have consecutive numbers, above their parent's
   // and above those of its siblings: going down from n, each run of equal
@@ -405,6 +423,7 @@ int solve(BigVector<int>* ranks) {
       // Only leaves below: d zeros take levels 0..d-1.
       int slot = newSlot();
       Levels& x = slots[static_cast<std::size_t>(slot)];
+      x.reserve(static_cast<std::size_t>(d));
       for (int j = d - 1; j >= 0; --j)
         x.push_back(j);
       for (int c = first; c <= last; ++c)
