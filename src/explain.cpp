@@ -43,7 +43,15 @@ void writeOrder(const BigVector<int>& order, AnswerFormat form) {
     }
     return;
   }
-  for (int e : order) {
+  // The edges of an order other than the input's lie anywhere: fetch them a
+  // few lines ahead.
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k + kAhead < order.size()) {
+      __builtin_prefetch(&X[static_cast<std::size_t>(order[k + kAhead])]);
+      __builtin_prefetch(&Y[static_cast<std::size_t>(order[k + kAhead])]);
+    }
+    int e = order[k];
     char* p = out::reserve(32);
     p = out::decimal(p, X[e]);
     p = out::literal(p, " ");
