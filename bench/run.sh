@@ -2,9 +2,10 @@
 # Scaling benchmark: times the optimised checker on trees of every shape at
 # several sizes, side by side with the reading floor (the checker stopped
 # right after reading, the cost no checker can beat) and with the checker's
-# modes --optimal, --explain, --order=std, --order=optimal, --tree, validator
-# mode and --validate-input, in rounds that turn round which goes first. Records peak memory, and times the
-# literal quadratic search on the same inputs where one run takes at most
+# modes --optimal, --explain, --order=std, --order=optimal, --dot=std,
+# --dot=optimal, --tree, validator mode and --validate-input, in rounds that
+# turn round which goes first. Records peak memory, and times the literal
+# quadratic search on the same inputs where one run takes at most
 # about QUAD_LIMIT seconds. Prints a table; writes the same figures as CSV and
 # a log-log plot of time against n into the output folder.
 #
@@ -27,8 +28,8 @@ QUAD_LIMIT=${QUAD_LIMIT:-10}
 # The input is also the answer: --tree holds it against itself, and
 # validator mode judges it, and --validate-input checks it as a test (@IN stands for the input's path, @FB for a
 # feedback folder, @NONE for an empty judge's answer).
-MODES=(--optimal --explain --order=std --order=optimal --tree=@IN "@IN @NONE @FB"
-  --validate-input)
+MODES=(--optimal --explain --order=std --order=optimal --dot=std --dot=optimal --tree=@IN
+  "@IN @NONE @FB" --validate-input)
 # A mode's name in file names: --order=std is order-std.
 modeName() {
   case "$1" in

@@ -20,6 +20,7 @@ import sys
 MODES = [("--optimal", "optimal", " --optimal "), ("--explain", "explain", " --explain "),
          ("--order=std", "order-std", " --order=std "),
          ("--order=optimal", "order-optimal", " --order=optimal "),
+         ("--dot=std", "dot-std", " --dot=std "), ("--dot=optimal", "dot-optimal", " --dot=optimal "),
          ("--tree", "tree", " --tree="), ("validator", "validator", "/none.ans "),
          ("--validate-input", "validate-input", " --validate-input ")]
 
