@@ -67,6 +67,10 @@ BigVector<int> sz;
 // mark[v] == stamp of a part: v lies on the path from that part's root to
 // its start vertex. Stamp 0 is for parts whose start is their root.
 BigVector<std::uint32_t> mark;
+// chainEnd[v]: the last of v, v + 1, v + 2, ... while each is the only child
+// of the one before. Along such a chain, within a part, sz falls by one a
+// step, so the walk down to a centroid goes along it in one step.
+BigVector<int> chainEnd;
 std::uint32_t lastStamp = 0;
 
 // The centroid's components, in the order getroot decides: key and vertex.
@@ -105,6 +109,13 @@ void prepare() {
     sz[par[v]] += sz[v];
   cut.assign(count + 1, 0);
   mark.assign(count + 1, 0);
+  chainEnd.resize(count + 1);
+  chainEnd[count] = static_cast<int>(count);
+  for (std::size_t v = count - 1; v >= 1; --v) {
+    std::uint32_t degree = adjStart[v + 1] - adjStart[v];
+    bool oneChild = degree == (v == 1 ? 1u : 2u) && par[v + 1] == static_cast<int>(v);
+    chainEnd[v] = oneChild ? chainEnd[v + 1] : static_cast<int>(v);
+  }
 }
 
 // Lowers the size of v and of each vertex above it up to root by drop, and
@@ -129,6 +140,13 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
   // any: the vertex where that stops is a centroid.
   int c = root;
   for (;;) {
+    // Along a chain from c, the part's vertices are c up to c + sz[c] - 1
+    // at most, and sz[c + i] = sz[c] - i: the walk goes on while that is
+    // more than half.
+    if (chainEnd[c] > c) {
+      int steps = std::min({chainEnd[c] - c, sz[c] - 1, sz[c] - tot / 2 - 1});
+      if (steps > 0) c += steps;
+    }
     int next = 0;
     for (std::uint32_t k = adjStart[c]; k < adjStart[c + 1]; ++k) {
       int w = adj[k];
@@ -240,6 +258,7 @@ void solve(BigVector<int>* levels) {
 
 void release() {
   BigVector<int>().swap(sz);
+  BigVector<int>().swap(chainEnd);
   BigVector<char>().swap(cut);
   BigVector<std::uint32_t>().swap(mark);
   BigVector<Part>().swap(todo);
