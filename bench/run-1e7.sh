@@ -12,6 +12,7 @@
 # Runs per shape, each program or mode: 3 (1 warm-up), under a 2 MiB stack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/setup.sh
 
 N=${N_1E7:-10000000}
 SHAPES=${SHAPES_1E7:-"star-random path-random random broom-random spider spider-equal caterpillar binary star-of-stars alternating-paths power-paths nested-stars few-huge-stars path"}
@@ -22,20 +23,7 @@ command -v hyperfine >/dev/null || missing+=(hyperfine)
 [ -x /usr/bin/time ] || missing+=(time)
 command -v python3 >/dev/null || missing+=(python3)
 command -v taskset >/dev/null || missing+=(util-linux)
-if ((${#missing[@]})); then
-  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-    echo "bench: installing ${missing[*]}" >&2
-    apt-get update >/dev/null
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
-  else
-    echo "bench: needs the Debian packages ${missing[*]}; install them and run again" >&2
-    exit 1
-  fi
-fi
-
-echo "bench: building" >&2
-cmake -S . -B "$OUT/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$OUT/build" -j2 --target checker read_floor gen_tree >/dev/null
+setupBench checker read_floor gen_tree
 BIN="$OUT/build"
 DATA="$OUT/data-1e7"
 rm -rf "$DATA"

@@ -19,6 +19,7 @@
 # sh -c 'ulimit -s 2048; exec PROGRAM [OPTION] < INPUT', under a 2 MiB stack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/setup.sh
 
 if [ "${BENCH_1E7:-0}" = 1 ]; then exec bash bench/run-1e7.sh; fi
 SIZES=${SIZES:-"1000 5004 10000 100000 1000000"}
@@ -26,8 +27,9 @@ SHAPES=${SHAPES:-"star star-random path path-random path-deepest-find random bro
 QUAD_LIMIT=${QUAD_LIMIT:-10}
 # The checker's options timed beside it; --optimal gives the least depth.
 # The input is also the answer: --tree holds it against itself, and
-# validator mode judges it, and --validate-input checks it as a test (@IN stands for the input's path, @FB for a
-# feedback folder, @NONE for an empty judge's answer).
+# validator mode judges it, and --validate-input checks it as a test (@IN
+# stands for the input's path, @FB for a feedback folder, @NONE for an empty
+# judge's answer).
 MODES=(--optimal --explain --order=std --order=optimal --dot=std --dot=optimal --tree=@IN
   "@IN @NONE @FB" --validate-input)
 # A mode's name in file names: --order=std is order-std.
@@ -51,20 +53,7 @@ command -v hyperfine >/dev/null || missing+=(hyperfine)
 command -v python3 >/dev/null || missing+=(python3)
 command -v gnuplot >/dev/null || missing+=(gnuplot-nox)
 command -v timeout >/dev/null || missing+=(coreutils)
-if ((${#missing[@]})); then
-  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-    echo "bench: installing ${missing[*]}" >&2
-    apt-get update >/dev/null
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null
-  else
-    echo "bench: needs the Debian packages ${missing[*]}; install them and run again" >&2
-    exit 1
-  fi
-fi
-
-echo "bench: building" >&2
-cmake -S . -B "$OUT/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$OUT/build" -j2 --target checker read_floor gen_tree quadratic >/dev/null
+setupBench checker read_floor gen_tree quadratic
 BIN="$OUT/build"
 DATA="$OUT/data"
 rm -rf "$DATA" "$OUT/inputs" "$OUT/feedback"

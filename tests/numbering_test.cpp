@@ -11,6 +11,7 @@
 #include "bfs_tree.h"
 #include "checker.h"
 #include "conquer.h"
+#include "in_process.h"
 #include "model.h"
 #include "optimum.h"
 
@@ -21,13 +22,7 @@ struct Numbered {
 };
 
 void load(const Tree& tree) {
-  n = tree.n;
-  X.assign(1, 0);
-  Y.assign(1, 0);
-  for (auto [a, b] : tree.edges) {
-    X.push_back(a);
-    Y.push_back(b);
-  }
+  storeTree(tree);
   buildAdjacency(X, Y);
 }
 

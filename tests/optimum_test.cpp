@@ -11,6 +11,7 @@
 
 #include "bfs_tree.h"
 #include "checker.h"
+#include "in_process.h"
 #include "model.h"
 #include "run_checker.h"
 
@@ -23,13 +24,7 @@ struct Least {
 
 // The program's own computation, driven directly.
 Least leastInProcess(const Tree& tree) {
-  n = tree.n;
-  X.assign(1, 0);
-  Y.assign(1, 0);
-  for (auto [a, b] : tree.edges) {
-    X.push_back(a);
-    Y.push_back(b);
-  }
+  storeTree(tree);
   Least least;
   if (n <= 1) return least;
   buildAdjacency(X, Y);
