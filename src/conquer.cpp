@@ -59,18 +59,17 @@ using bfs::adjStart;
 using bfs::par;
 // Every part is a connected piece of the tree rooted at vertex 1, and keeps
 // that orientation: a part's root is its vertex nearest to vertex 1.
-// cut[v]: the edge between v and par[v] is cut.
-BigVector<char> cut;
+// cut[v] & 1: the edge between v and par[v] is cut. cut[v] >> 1: how many
+// of v + 1, v + 2, ... (up to 127) follow v in a chain, each the only child
+// of the one before. Along such a chain, within a part, sz falls by one a
+// step, so the walk down to a centroid takes it in one step.
+BigVector<std::uint8_t> cut;
 // sz[v]: the number of vertices of v's part in v's subtree. Kept up to date
 // for every part still to be cut.
 BigVector<int> sz;
 // mark[v] == stamp of a part: v lies on the path from that part's root to
 // its start vertex. Stamp 0 is for parts whose start is their root.
 BigVector<std::uint32_t> mark;
-// chainEnd[v]: the last of v, v + 1, v + 2, ... while each is the only child
-// of the one before. Along such a chain, within a part, sz falls by one a
-// step, so the walk down to a centroid goes along it in one step.
-BigVector<int> chainEnd;
 std::uint32_t lastStamp = 0;
 
 // The centroid's components, in the order getroot decides: key and vertex.
@@ -109,12 +108,10 @@ void prepare() {
     sz[par[v]] += sz[v];
   cut.assign(count + 1, 0);
   mark.assign(count + 1, 0);
-  chainEnd.resize(count + 1);
-  chainEnd[count] = static_cast<int>(count);
   for (std::size_t v = count - 1; v >= 1; --v) {
     std::uint32_t degree = adjStart[v + 1] - adjStart[v];
     bool oneChild = degree == (v == 1 ? 1u : 2u) && par[v + 1] == static_cast<int>(v);
-    chainEnd[v] = oneChild ? chainEnd[v + 1] : static_cast<int>(v);
+    if (oneChild) cut[v] = static_cast<std::uint8_t>(std::min(cut[v + 1] + 2, 254));
   }
 }
 
@@ -143,14 +140,18 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
     // Along a chain from c, the part's vertices are c up to c + sz[c] - 1
     // at most, and sz[c + i] = sz[c] - i: the walk goes on while that is
     // more than half.
-    if (chainEnd[c] > c) {
-      int steps = std::min({chainEnd[c] - c, sz[c] - 1, sz[c] - tot / 2 - 1});
-      if (steps > 0) c += steps;
+    int chain = cut[c] >> 1;
+    if (chain > 0) {
+      int steps = std::min({chain, sz[c] - 1, sz[c] - tot / 2 - 1});
+      if (steps > 0) {
+        c += steps;
+        continue;
+      }
     }
     int next = 0;
     for (std::uint32_t k = adjStart[c]; k < adjStart[c + 1]; ++k) {
       int w = adj[k];
-      if (w == par[c] || cut[w]) continue;
+      if (w == par[c] || (cut[w] & 1)) continue;
       if (2LL * sz[w] > tot) {
         next = w;
         break;
@@ -176,7 +177,7 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
       if (w != up) continue;
       size = tot - sz[c];
     } else {
-      if (cut[w]) continue;
+      if (cut[w] & 1) continue;
       size = sz[w];
       if (onPath && mark[w] == stamp) towardStart = w;
     }
@@ -215,13 +216,13 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
       stdDep = std::max(stdDep, pieceLevel);
       if (w == up) {
         // The root's side: the part without c's subtree, started at up.
-        cut[c] = 1;
+        cut[c] |= 1;
         if (cutLevel != nullptr) (*cutLevel)[c] = pieceLevel;
         upCut = true;
         if (size > 1) todo.push_back({root, up, size, pieceLevel, lowerPath(up, root, subtree)});
       } else {
         // A subtree below c, with its sizes as they are, started at w.
-        cut[w] = 1;
+        cut[w] |= 1;
         if (cutLevel != nullptr) (*cutLevel)[w] = pieceLevel;
         cutBelow += size;
         if (size > 1) todo.push_back({w, w, size, pieceLevel, 0});
@@ -258,8 +259,7 @@ void solve(BigVector<int>* levels) {
 
 void release() {
   BigVector<int>().swap(sz);
-  BigVector<int>().swap(chainEnd);
-  BigVector<char>().swap(cut);
+  BigVector<std::uint8_t>().swap(cut);
   BigVector<std::uint32_t>().swap(mark);
   BigVector<Part>().swap(todo);
   BigVector<std::uint64_t>().swap(comps);
