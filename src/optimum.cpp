@@ -61,7 +61,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 #include "bfs_tree.h"
 #include "big_vector.h"
