@@ -18,8 +18,18 @@ namespace {
 // is not 2; kBranch | i (i >= 1) for a ruler, a vertex of degree 2 that
 // keeps the i-th entry of the ruler table; and for any other vertex of
 // degree 2, the exclusive or of its two neighbours, so that a walk along a
-// chain steps from cur to e[cur] ^ prev with one memory access a vertex.
+// chain steps from cur to (e[cur] & kNeighbours) ^ prev with one memory
+// access a vertex, and kLowFirst when the lower of the two comes first in
+// its list. The runs need n < 2^30.
 constexpr int kBranch = INT_MIN;
+constexpr int kLowFirst = 1 << 30;
+constexpr int kNeighbours = kLowFirst - 1;
+
+// label[v] after the walks fill a piece: kFilled for a vertex inside it
+// (other than its first), whose neighbours are v - 1, its parent, and
+// v + 1, its child; kParentFirst when the parent comes first in its list.
+constexpr int kFilled = INT_MIN;
+constexpr int kParentFirst = 1 << 30;
 
 // A ruler's entry: the vertex; its two neighbours in list order; for each
 // direction the vertex where a walk from the ruler stops (the next ruler or
@@ -57,7 +67,7 @@ void walkFromRulers(const int* e, int* table, int rulers) {
       Walk& w = walks[k];
       int code = e[w.cur];
       if (code >= 0) {
-        int next = code ^ w.prev;
+        int next = (code & kNeighbours) ^ w.prev;
         w.prev = w.cur;
         w.cur = next;
         ++w.steps;
@@ -81,13 +91,15 @@ void walkFromRulers(const int* e, int* table, int rulers) {
 
 // Numbers the vertices between each ruler and the end of its walk away from
 // vertex 1, which the numbering skipped: they follow the ruler's number one
-// by one. Interleaved as the walks above.
+// by one, and all but the first are marked kFilled. Interleaved as the walks
+// above.
 void fillFromRulers(const int* e, const int* table, int rulers, int* num, int* label) {
   struct Walk {
     int prev;
     int cur;
     int number;
     int last;  // the number after the piece's last vertex
+    int mark;  // -1 (every bit), or 0 for the piece's first vertex
   };
   Walk walks[kWalks];
   int active = 0;
@@ -98,7 +110,7 @@ void fillFromRulers(const int* e, const int* table, int rulers, int* num, int* l
       int down = r[kDown];
       int steps = r[kEnd0 + 3 * down + 2];
       if (steps <= 1) continue;  // nothing between
-      w = {r[kVertex], r[kNb0 + down], r[kStart], r[kStart] + steps - 1};
+      w = {r[kVertex], r[kNb0 + down], r[kStart], r[kStart] + steps - 1, 0};
       __builtin_prefetch(&e[w.cur]);
       ++nextRuler;
       return true;
@@ -110,10 +122,13 @@ void fillFromRulers(const int* e, const int* table, int rulers, int* num, int* l
   while (active > 0) {
     for (int k = 0; k < active;) {
       Walk& w = walks[k];
+      int code = e[w.cur];
+      int next = (code & kNeighbours) ^ w.prev;
+      bool parentFirst = ((code & kLowFirst) != 0) == (w.prev < next);
       num[w.cur] = w.number;
-      label[w.number] = w.cur;
+      label[w.number] = w.cur | (w.mark & (parentFirst ? kFilled | kParentFirst : kFilled));
+      w.mark = -1;
       if (++w.number < w.last) {
-        int next = e[w.cur] ^ w.prev;
         w.prev = w.cur;
         w.cur = next;
         __builtin_prefetch(&e[next]);
@@ -190,7 +205,7 @@ void numberByRuns(int rulerShift) {
       e[u] = kBranch | ++rulers;
       continue;
     }
-    e[u] = gList[at] ^ gList[at + 1];
+    e[u] = (gList[at] ^ gList[at + 1]) | (gList[at] < gList[at + 1] ? kLowFirst : 0);
   }
   walkFromRulers(e, table, rulers);
 
@@ -227,7 +242,7 @@ void numberByRuns(int rulerShift) {
       int code = e[cur];
       if (code >= 0) {
         // Degree 2: its one child next.
-        int child = code ^ from;
+        int child = (code & kNeighbours) ^ from;
         num[child] = next;
         label[next] = -child;
         from = cur;
@@ -268,17 +283,30 @@ void numberByRuns(int rulerShift) {
   adjStart[0] = 0;
   adjStart[1] = 0;
   // By input number the lists, and the numbers of the neighbours, lie
-  // anywhere: each is fetched well ahead, in three stages.
+  // anywhere: each is fetched well ahead, in three stages. A vertex inside
+  // a filled piece needs none of that.
   constexpr std::size_t kAhead = 16;
   for (std::size_t v = 1; v <= count; ++v) {
-    if (v + 3 * kAhead <= count) __builtin_prefetch(&gStart[label[v + 3 * kAhead]]);
-    if (v + 2 * kAhead <= count) __builtin_prefetch(&gList[gStart[label[v + 2 * kAhead]]]);
-    if (v + kAhead <= count) {
+    if (v + 3 * kAhead <= count && label[v + 3 * kAhead] > 0)
+      __builtin_prefetch(&gStart[label[v + 3 * kAhead]]);
+    if (v + 2 * kAhead <= count && label[v + 2 * kAhead] > 0)
+      __builtin_prefetch(&gList[gStart[label[v + 2 * kAhead]]]);
+    if (v + kAhead <= count && label[v + kAhead] > 0) {
       int ahead = label[v + kAhead];
       for (std::uint32_t k = gStart[ahead]; k < gStart[ahead + 1]; ++k)
         __builtin_prefetch(&num[gList[k]]);
     }
     int u = label[v];
+    if (u < 0) {
+      label[v] = u & kNeighbours;
+      int parent = static_cast<int>(v) - 1;
+      int child = static_cast<int>(v) + 1;
+      adj[to] = u & kParentFirst ? parent : child;
+      adj[to + 1] = u & kParentFirst ? child : parent;
+      to += 2;
+      adjStart[v + 1] = to;
+      continue;
+    }
     for (std::uint32_t k = gStart[u]; k < gStart[u + 1]; ++k)
       adj[to++] = num[gList[k]];
     adjStart[v + 1] = to;
@@ -306,7 +334,7 @@ void number(bool keepLabels, int rulerShift) {
     std::size_t chained = 0;
     for (std::size_t u = 2; u <= count; ++u)
       chained += gStart[u + 1] - gStart[u] == 2;
-    rulerShift = n >= (1 << 16) && 2 * chained >= count ? 5 : kBreadthFirst;
+    rulerShift = n >= (1 << 16) && n < (1 << 30) && 2 * chained >= count ? 5 : kBreadthFirst;
   }
   if (rulerShift == kBreadthFirst) {
     numberBreadthFirst();
