@@ -116,14 +116,22 @@ void prepare() {
 }
 
 // Lowers the size of v and of each vertex above it up to root by drop, and
-// marks that path with a new stamp, which it returns.
+// marks that path with a new stamp, which it returns. Up a chain of only
+// children the parent of u is u - 1: the chain's top is found from the cut
+// bytes alone, and the run below it is updated in one sweep, where following
+// par would wait for each load in turn.
 std::uint32_t lowerPath(int v, int root, int drop) {
   std::uint32_t stamp = ++lastStamp;
   for (;;) {
-    sz[v] -= drop;
-    mark[v] = stamp;
-    if (v == root) return stamp;
-    v = par[v];
+    int top = v;
+    while (top != root && (cut[top - 1] >> 1) != 0)
+      --top;
+    for (int u = top; u <= v; ++u) {
+      sz[u] -= drop;
+      mark[u] = stamp;
+    }
+    if (top == root) return stamp;
+    v = par[top];
   }
 }
 
