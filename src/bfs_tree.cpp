@@ -91,15 +91,17 @@ void walkFromRulers(const int* e, int* table, int rulers) {
 
 // Numbers the vertices between each ruler and the end of its walk away from
 // vertex 1, which the numbering skipped: they follow the ruler's number one
-// by one, and all but the first are marked kFilled. Interleaved as the walks
-// above.
+// by one, and all but the first are marked kFilled. The lists of the others
+// read the numbers of the first two and the last only. Interleaved as the
+// walks above.
 void fillFromRulers(const int* e, const int* table, int rulers, int* num, int* label) {
   struct Walk {
     int prev;
     int cur;
     int number;
-    int last;  // the number after the piece's last vertex
-    int mark;  // -1 (every bit), or 0 for the piece's first vertex
+    int last;    // the number after the piece's last vertex
+    int mark;    // -1 (every bit), or 0 for the piece's first vertex
+    int second;  // the number of the piece's second vertex
   };
   Walk walks[kWalks];
   int active = 0;
@@ -110,7 +112,7 @@ void fillFromRulers(const int* e, const int* table, int rulers, int* num, int* l
       int down = r[kDown];
       int steps = r[kEnd0 + 3 * down + 2];
       if (steps <= 1) continue;  // nothing between
-      w = {r[kVertex], r[kNb0 + down], r[kStart], r[kStart] + steps - 1, 0};
+      w = {r[kVertex], r[kNb0 + down], r[kStart], r[kStart] + steps - 1, 0, r[kStart] + 1};
       __builtin_prefetch(&e[w.cur]);
       ++nextRuler;
       return true;
@@ -125,7 +127,7 @@ void fillFromRulers(const int* e, const int* table, int rulers, int* num, int* l
       int code = e[w.cur];
       int next = (code & kNeighbours) ^ w.prev;
       bool parentFirst = ((code & kLowFirst) != 0) == (w.prev < next);
-      num[w.cur] = w.number;
+      if (w.number <= w.second || w.number + 1 == w.last) num[w.cur] = w.number;
       label[w.number] = w.cur | (w.mark & (parentFirst ? kFilled | kParentFirst : kFilled));
       w.mark = -1;
       if (++w.number < w.last) {
