@@ -71,6 +71,10 @@ BigVector<int> sz;
 // its start vertex. Stamp 0 is for parts whose start is their root.
 BigVector<std::uint32_t> mark;
 std::uint32_t lastStamp = 0;
+// heavy[v]: v's child with the largest subtree in the whole tree (0 for a
+// leaf). Within a part it is still the only child that can hold more than
+// half, unless its subtree has lost vertices: the walk tries it first.
+BigVector<int> heavy;
 
 // The centroid's components, in the order getroot decides: key and vertex.
 // A key sorts by size, largest first, then by position in the list.
@@ -104,8 +108,13 @@ BigVector<int>* cutLevel = nullptr;
 void prepare() {
   const std::size_t count = static_cast<std::size_t>(n);
   sz.assign(count + 1, 1);
-  for (std::size_t v = count; v >= 2; --v)
-    sz[par[v]] += sz[v];
+  heavy.assign(count + 1, 0);
+  for (std::size_t v = count; v >= 2; --v) {
+    int p = par[v];
+    sz[p] += sz[v];
+    // Children come after their parent: sz[v] is final here.
+    if (heavy[p] == 0 || sz[v] > sz[heavy[p]]) heavy[p] = static_cast<int>(v);
+  }
   cut.assign(count + 1, 0);
   mark.assign(count + 1, 0);
   for (std::size_t v = count - 1; v >= 1; --v) {
@@ -155,6 +164,11 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
         c += steps;
         continue;
       }
+    }
+    int h = heavy[c];
+    if (h != 0 && !(cut[h] & 1) && 2LL * sz[h] > tot) {
+      c = h;
+      continue;
     }
     int next = 0;
     for (std::uint32_t k = adjStart[c]; k < adjStart[c + 1]; ++k) {
@@ -267,6 +281,7 @@ void solve(BigVector<int>* levels) {
 
 void release() {
   BigVector<int>().swap(sz);
+  BigVector<int>().swap(heavy);
   BigVector<std::uint8_t>().swap(cut);
   BigVector<std::uint32_t>().swap(mark);
   BigVector<Part>().swap(todo);
