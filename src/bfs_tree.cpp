@@ -330,13 +330,19 @@ void numberByRuns(int rulerShift) {
 void number(bool keepLabels, int rulerShift) {
   const std::size_t count = static_cast<std::size_t>(n);
   if (rulerShift == kChosen) {
-    // Breadth first, unless the tree is mostly chains of vertices of degree
-    // 2: there a breadth-first pass follows a chain one vertex after the
-    // other, while the runs cut the chains at rulers, one in 32.
+    // Breadth first, unless the vertices of degree 2 are at least twice as
+    // many as those of degree 3 or more: there the tree is mostly chains,
+    // which a breadth-first pass follows one vertex after the other, while
+    // the runs cut them at rulers, one in 32. (Leaves cost either about the
+    // same.)
     std::size_t chained = 0;
-    for (std::size_t u = 2; u <= count; ++u)
-      chained += gStart[u + 1] - gStart[u] == 2;
-    rulerShift = n >= (1 << 16) && n < (1 << 30) && 2 * chained >= count ? 5 : kBreadthFirst;
+    std::size_t branching = 0;
+    for (std::size_t u = 2; u <= count; ++u) {
+      std::uint32_t degree = gStart[u + 1] - gStart[u];
+      chained += degree == 2;
+      branching += degree > 2;
+    }
+    rulerShift = n >= (1 << 16) && n < (1 << 30) && chained >= 2 * branching ? 5 : kBreadthFirst;
   }
   if (rulerShift == kBreadthFirst) {
     numberBreadthFirst();
