@@ -59,11 +59,23 @@ using bfs::adjStart;
 using bfs::par;
 // Every part is a connected piece of the tree rooted at vertex 1, and keeps
 // that orientation: a part's root is its vertex nearest to vertex 1.
-// cut[v] & 1: the edge between v and par[v] is cut. cut[v] >> 1: how many
-// of v + 1, v + 2, ... (up to 127) follow v in a chain, each the only child
-// of the one before. Along such a chain, within a part, sz falls by one a
-// step, so the walk down to a centroid takes it in one step.
+// cut[v] & 1: the edge between v and par[v] is cut. Without kHeavy,
+// (cut[v] >> 1) & 63: how many of v + 1, v + 2, ... (up to 63) follow v in a
+// chain, each the only child of the one before. Along such a chain, within a
+// part, sz falls by one a step, so the walk down to a centroid takes it in
+// one step. With kHeavy, v is not followed so, and v + ((cut[v] >> 1) & 63)
+// is its child with the largest subtree in the whole tree (when that is
+// within reach).
+// Within a part that child is still the only one that can hold more than
+// half, unless its subtree has lost vertices: the walk tries it first.
 BigVector<std::uint8_t> cut;
+constexpr std::uint8_t kHeavy = 0x80;
+constexpr int kMaxHint = 63;
+
+// Whether v + 1 is v's only child, by cut[v].
+inline bool chained(std::uint8_t code) {
+  return !(code & kHeavy) && (code >> 1) != 0;
+}
 // sz[v]: the number of vertices of v's part in v's subtree. Kept up to date
 // for every part still to be cut.
 BigVector<int> sz;
@@ -71,10 +83,6 @@ BigVector<int> sz;
 // its start vertex. Stamp 0 is for parts whose start is their root.
 BigVector<std::uint32_t> mark;
 std::uint32_t lastStamp = 0;
-// heavy[v]: v's child with the largest subtree in the whole tree (0 for a
-// leaf). Within a part it is still the only child that can hold more than
-// half, unless its subtree has lost vertices: the walk tries it first.
-BigVector<int> heavy;
 
 // The centroid's components, in the order getroot decides: key and vertex.
 // A key sorts by size, largest first, then by position in the list.
@@ -103,25 +111,42 @@ BigVector<Part> todo;
 // end.
 BigVector<int>* cutLevel = nullptr;
 
-// Sizes the whole tree rooted at vertex 1: every vertex comes after its
-// parent, so one backward pass does.
+// Sizes the whole tree rooted at vertex 1, and notes in cut each vertex's
+// chain or its heaviest child. Every vertex comes after its parent and
+// siblings have consecutive numbers: going down from n, a vertex's size is
+// final when it is reached, and the children of each vertex come as one
+// group, closed before their parent is reached.
 void prepare() {
   const std::size_t count = static_cast<std::size_t>(n);
   sz.assign(count + 1, 1);
-  heavy.assign(count + 1, 0);
+  cut.assign(count + 1, 0);
+  mark.assign(count + 1, 0);
+  int group = 0;  // the parent of the children seen last
+  int heaviest = 0;
+  int children = 0;
+  auto close = [&] {
+    if (group == 0) return;
+    if (children == 1 && heaviest == group + 1) {
+      int below = chained(cut[group + 1]) ? cut[group + 1] >> 1 : 0;
+      cut[group] = static_cast<std::uint8_t>(std::min(below + 1, kMaxHint) << 1);
+    } else if (heaviest - group <= kMaxHint) {
+      cut[group] = static_cast<std::uint8_t>(kHeavy | (heaviest - group) << 1);
+    }
+  };
   for (std::size_t v = count; v >= 2; --v) {
     int p = par[v];
     sz[p] += sz[v];
-    // Children come after their parent: sz[v] is final here.
-    if (heavy[p] == 0 || sz[v] > sz[heavy[p]]) heavy[p] = static_cast<int>(v);
+    if (p != group) {
+      close();
+      group = p;
+      heaviest = static_cast<int>(v);
+      children = 1;
+    } else {
+      ++children;
+      if (sz[v] >= sz[heaviest]) heaviest = static_cast<int>(v);
+    }
   }
-  cut.assign(count + 1, 0);
-  mark.assign(count + 1, 0);
-  for (std::size_t v = count - 1; v >= 1; --v) {
-    std::uint32_t degree = adjStart[v + 1] - adjStart[v];
-    bool oneChild = degree == (v == 1 ? 1u : 2u) && par[v + 1] == static_cast<int>(v);
-    if (oneChild) cut[v] = static_cast<std::uint8_t>(std::min(cut[v + 1] + 2, 254));
-  }
+  close();
 }
 
 // Lowers the size of v and of each vertex above it up to root by drop, and
@@ -133,7 +158,7 @@ std::uint32_t lowerPath(int v, int root, int drop) {
   std::uint32_t stamp = ++lastStamp;
   for (;;) {
     int top = v;
-    while (top != root && (cut[top - 1] >> 1) != 0)
+    while (top != root && chained(cut[top - 1]))
       --top;
     for (int u = top; u <= v; ++u) {
       sz[u] -= drop;
@@ -157,18 +182,19 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
     // Along a chain from c, the part's vertices are c up to c + sz[c] - 1
     // at most, and sz[c + i] = sz[c] - i: the walk goes on while that is
     // more than half.
-    int chain = cut[c] >> 1;
-    if (chain > 0) {
+    int code = cut[c];
+    if (code & kHeavy) {
+      int h = c + ((code >> 1) & kMaxHint);
+      if (!(cut[h] & 1) && 2LL * sz[h] > tot) {
+        c = h;
+        continue;
+      }
+    } else if (int chain = code >> 1; chain > 0) {
       int steps = std::min({chain, sz[c] - 1, sz[c] - tot / 2 - 1});
       if (steps > 0) {
         c += steps;
         continue;
       }
-    }
-    int h = heavy[c];
-    if (h != 0 && !(cut[h] & 1) && 2LL * sz[h] > tot) {
-      c = h;
-      continue;
     }
     int next = 0;
     for (std::uint32_t k = adjStart[c]; k < adjStart[c + 1]; ++k) {
@@ -281,7 +307,6 @@ void solve(BigVector<int>* levels) {
 
 void release() {
   BigVector<int>().swap(sz);
-  BigVector<int>().swap(heavy);
   BigVector<std::uint8_t>().swap(cut);
   BigVector<std::uint32_t>().swap(mark);
   BigVector<Part>().swap(todo);
