@@ -32,9 +32,16 @@ int mergeAll(const BigVector<int>& xs, const BigVector<int>& ys, int last, int& 
   std::int64_t root = 0;
   for (int k = last; k >= 1; --k) {
     // The endpoints lie anywhere in the sets: fetch a few edges ahead.
-    if (k > 8) {
-      __builtin_prefetch(&set[xs[k - 8]]);
-      __builtin_prefetch(&set[ys[k - 8]]);
+    if (k > 32) {
+      __builtin_prefetch(&set[xs[k - 32]]);
+      __builtin_prefetch(&set[ys[k - 32]]);
+    }
+    if (k > 16) {
+      // And the parents of those fetched 16 edges before, most often roots.
+      std::int64_t px = set[xs[k - 16]];
+      std::int64_t py = set[ys[k - 16]];
+      if (px >= 0) __builtin_prefetch(&set[px]);
+      if (py >= 0) __builtin_prefetch(&set[py]);
     }
     std::int64_t x = find(xs[k]);
     std::int64_t y = find(ys[k]);
