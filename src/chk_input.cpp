@@ -30,14 +30,18 @@ int mergeAll(const BigVector<int>& xs, const BigVector<int>& ys, int last, int& 
     return x;
   };
   std::int64_t root = 0;
+  // The endpoints lie anywhere in the sets: their entries are fetched ahead.
+  // Where the sets outgrow the caches, further ahead, and the parents of
+  // those fetched before too (most often roots); below that, the extra
+  // loads cost more than they save.
+  const bool large = n >= (1 << 20);
+  const int ahead = large ? 32 : 8;
   for (int k = last; k >= 1; --k) {
-    // The endpoints lie anywhere in the sets: fetch a few edges ahead.
-    if (k > 32) {
-      __builtin_prefetch(&set[xs[k - 32]]);
-      __builtin_prefetch(&set[ys[k - 32]]);
+    if (k > ahead) {
+      __builtin_prefetch(&set[xs[k - ahead]]);
+      __builtin_prefetch(&set[ys[k - ahead]]);
     }
-    if (k > 16) {
-      // And the parents of those fetched 16 edges before, most often roots.
+    if (large && k > 16) {
       std::int64_t px = set[xs[k - 16]];
       std::int64_t py = set[ys[k - 16]];
       if (px >= 0) __builtin_prefetch(&set[px]);
