@@ -32,11 +32,13 @@ constexpr int kFilled = INT_MIN;
 constexpr int kParentFirst = 1 << 30;
 
 // A ruler's entry: the vertex; its two neighbours in list order; for each
-// direction the vertex where a walk from the ruler stops (the next ruler or
-// a vertex of another degree), the vertex before that, and the number of
-// steps; then the direction that turns out to lead away from vertex 1, and
-// the number of the ruler's first vertex that way.
-enum RulerField { kVertex, kNb0, kEnd0 = kNb0 + 2, kDown = kEnd0 + 6, kStart, kFields };
+// direction (kEnd fields each) the vertex where a walk from the ruler stops
+// (the next ruler or a vertex of another degree), the vertex before that,
+// the number of steps and the stop's e[] (so that a run jumping from ruler to
+// ruler reads the table only); then the direction that turns out to lead
+// away from vertex 1, and the number of the ruler's first vertex that way.
+constexpr int kEnd = 4;
+enum RulerField { kVertex, kNb0, kEnd0 = kNb0 + 2, kDown = kEnd0 + 2 * kEnd, kStart, kFields };
 
 // Walks the chains from every ruler in both directions, kWalks walks
 // interleaved: each step's access is fetched a whole round ahead, so that
@@ -75,10 +77,11 @@ void walkFromRulers(const int* e, int* table, int rulers) {
         ++k;
         continue;
       }
-      int* r = table + static_cast<std::size_t>(w.job / 2) * kFields + kEnd0 + 3 * (w.job % 2);
+      int* r = table + static_cast<std::size_t>(w.job / 2) * kFields + kEnd0 + kEnd * (w.job % 2);
       r[0] = w.cur;
       r[1] = w.prev;
       r[2] = w.steps;
+      r[3] = code;
       if (nextJob < jobs) {
         start(w);
         ++k;
@@ -110,7 +113,7 @@ void fillFromRulers(const int* e, const int* table, int rulers, int* num, int* l
     for (; nextRuler < rulers; ++nextRuler) {
       const int* r = table + static_cast<std::size_t>(nextRuler) * kFields;
       int down = r[kDown];
-      int steps = r[kEnd0 + 3 * down + 2];
+      int steps = r[kEnd0 + kEnd * down + 2];
       if (steps <= 1) continue;  // nothing between
       w = {r[kVertex], r[kNb0 + down], r[kStart], r[kStart] + steps - 1, 0, r[kStart] + 1};
       __builtin_prefetch(&e[w.cur]);
@@ -240,8 +243,10 @@ void numberByRuns(int rulerShift) {
     int cur = label[v];
     int from = v == 1 ? 0 : label[up[v]];
     int at = static_cast<int>(v);
+    int known = 0;  // e[cur] when a jump brought it along (never 0)
     for (;;) {
-      int code = e[cur];
+      int code = known != 0 ? known : e[cur];
+      known = 0;
       if (code >= 0) {
         // Degree 2: its one child next.
         int child = (code & kNeighbours) ^ from;
@@ -256,13 +261,17 @@ void numberByRuns(int rulerShift) {
         // A ruler: on to the end of its walk away from from.
         int* r = table + static_cast<std::size_t>(code & INT_MAX) * kFields - kFields;
         int down = r[kNb0] == from ? 1 : 0;
-        const int* walk = r + kEnd0 + 3 * down;
+        const int* walk = r + kEnd0 + kEnd * down;
         r[kDown] = down;
         r[kStart] = next;
         at = next + walk[2] - 1;
         next += walk[2];
         cur = walk[0];
         from = walk[1];
+        known = walk[3];
+        if (known != kBranch) {
+          __builtin_prefetch(table + static_cast<std::size_t>(known & INT_MAX) * kFields - kFields);
+        }
         num[cur] = at;
         label[at] = -cur;
         continue;
