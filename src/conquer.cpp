@@ -65,9 +65,9 @@ using bfs::par;
 // part, sz falls by one a step, so the walk down to a centroid takes it in
 // one step. With kHeavy, v is not followed so, and v + ((cut[v] >> 1) & 63)
 // is its child with the largest subtree in the whole tree (when that is
-// within reach).
-// Within a part that child is still the only one that can hold more than
-// half, unless its subtree has lost vertices: the walk tries it first.
+// within reach). Within a part that child is still the only one that can
+// hold more than half, unless its subtree has lost vertices: the walk tries
+// it first.
 BigVector<std::uint8_t> cut;
 constexpr std::uint8_t kHeavy = 0x80;
 constexpr int kMaxHint = 63;
