@@ -21,13 +21,7 @@ int mergeAll(const BigVector<int>& xs, const BigVector<int>& ys, int last, int& 
   // endpoint, a deep order made them several steps long.
   BigVector<std::int64_t> set(static_cast<std::size_t>(n) + 1, -1);
   auto find = [&set](std::int64_t x) {
-    while (set[x] >= 0) {
-      std::int64_t up = set[x];
-      if (set[up] < 0) return up;
-      set[x] = set[up];
-      x = set[up];
-    }
-    return x;
+    return findRoot(x, [&set](std::int64_t v) -> std::int64_t& { return set[v]; });
   };
   std::int64_t root = 0;
   // The endpoints lie anywhere in the sets: their entries are fetched ahead.

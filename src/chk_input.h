@@ -12,6 +12,21 @@
 
 namespace chkInput {
 
+// The root of x's set in a forest of disjoint sets where linkOf(v) is v's
+// parent (>= 0), or negative at a root, halving the path on the way: each
+// vertex passed is hung under its grandparent.
+template <class Link, class LinkOf>
+Link findRoot(Link x, LinkOf&& linkOf) {
+  while (linkOf(x) >= 0) {
+    Link up = linkOf(x);
+    Link above = linkOf(up);
+    if (above < 0) return up;
+    linkOf(x) = above;
+    x = above;
+  }
+  return x;
+}
+
 // Merges the edges (xs[k], ys[k]) for k = last, last - 1, ..., 1 in
 // disjoint sets that keep per set the depth of the order restricted to it:
 // returns 0 and sets depth to the depth of the whole order, or returns the

@@ -18,16 +18,9 @@ void Recursion::read(const BigVector<int>& order, bool wantChain, bool wantLevel
   // into levels afterwards.
   if (wantLevels) level.assign(count, 0);
   auto at = [&order](int k) { return order.empty() ? k : order[static_cast<std::size_t>(k) - 1]; };
-  // The root of x's set, halving the path on the way.
   auto find = [this](int x) {
-    while (nodes_[static_cast<std::size_t>(x)].link >= 0) {
-      int up = nodes_[static_cast<std::size_t>(x)].link;
-      int above = nodes_[static_cast<std::size_t>(up)].link;
-      if (above < 0) return up;
-      nodes_[static_cast<std::size_t>(x)].link = above;
-      x = above;
-    }
-    return x;
+    return chkInput::findRoot(
+        x, [this](int v) -> int& { return nodes_[static_cast<std::size_t>(v)].link; });
   };
   // Merged from the last edge to the first: edge e, when merged, joins
   // exactly the two halves its cut leaves, those of its first vertex (X[e])
