@@ -18,10 +18,7 @@ N=${N_1E7:-10000000}
 SHAPES=${SHAPES_1E7:-"star-random path-random random broom-random spider spider-equal caterpillar binary star-of-stars alternating-paths power-paths nested-stars few-huge-stars path"}
 OUT=${OUT:-bench/out}
 
-missing=()
-command -v hyperfine >/dev/null || missing+=(hyperfine)
-[ -x /usr/bin/time ] || missing+=(time)
-command -v python3 >/dev/null || missing+=(python3)
+commonTools
 command -v taskset >/dev/null || missing+=(util-linux)
 setupBench checker read_floor gen_tree
 BIN="$OUT/build"

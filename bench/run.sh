@@ -45,12 +45,8 @@ modeName() {
 }
 OUT=${OUT:-bench/out}
 
-# Tools: hyperfine times whole commands, GNU time reads peak memory, python3
-# summarises, gnuplot draws.
-missing=()
-command -v hyperfine >/dev/null || missing+=(hyperfine)
-[ -x /usr/bin/time ] || missing+=(time)
-command -v python3 >/dev/null || missing+=(python3)
+# Tools: those of every benchmark, and gnuplot draws.
+commonTools
 command -v gnuplot >/dev/null || missing+=(gnuplot-nox)
 command -v timeout >/dev/null || missing+=(coreutils)
 setupBench checker read_floor gen_tree quadratic

@@ -1,5 +1,15 @@
 # Shared by the benchmark scripts; sourced, not run.
 #
+# commonTools: starts $missing with the Debian packages of the tools every
+# benchmark needs and lacks: hyperfine times whole commands, GNU time reads
+# peak memory, python3 summarises.
+commonTools() {
+  missing=()
+  command -v hyperfine >/dev/null || missing+=(hyperfine)
+  [ -x /usr/bin/time ] || missing+=(time)
+  command -v python3 >/dev/null || missing+=(python3)
+}
+
 # setupBench TARGET...: installs the Debian packages named in $missing (as
 # root, with apt-get) or stops, then builds the given targets, optimised,
 # into $OUT/build.
