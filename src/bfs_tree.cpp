@@ -13,140 +13,6 @@ BigVector<int> par;
 BigVector<int> label;
 
 namespace {
-
-// e[u] while numbering: kBranch for vertex 1 and every vertex whose degree
-// is not 2; kBranch | i (i >= 1) for a ruler, a vertex of degree 2 that
-// keeps the i-th entry of the ruler table; and for any other vertex of
-// degree 2, the exclusive or of its two neighbours, so that a walk along a
-// chain steps from cur to (e[cur] & kNeighbours) ^ prev with one memory
-// access a vertex, and kLowFirst when the lower of the two comes first in
-// its list. The runs need n < 2^30.
-constexpr int kBranch = INT_MIN;
-constexpr int kLowFirst = 1 << 30;
-constexpr int kNeighbours = kLowFirst - 1;
-
-// label[v] after the walks fill a piece: kFilled for a vertex inside it
-// (other than its first), whose neighbours are v - 1, its parent, and
-// v + 1, its child; kParentFirst when the parent comes first in its list.
-constexpr int kFilled = INT_MIN;
-constexpr int kParentFirst = 1 << 30;
-
-// A ruler's entry: the vertex; its two neighbours in list order; for each
-// direction (kEnd fields each) the vertex where a walk from the ruler stops
-// (the next ruler or a vertex of another degree), the vertex before that,
-// the number of steps and the stop's e[] (so that a run jumping from ruler to
-// ruler reads the table only); then the direction that turns out to lead
-// away from vertex 1, and the number of the ruler's first vertex that way.
-constexpr int kEnd = 4;
-enum RulerField { kVertex, kNb0, kEnd0 = kNb0 + 2, kDown = kEnd0 + 2 * kEnd, kStart, kFields };
-
-// Walks the chains from every ruler in both directions, kWalks walks
-// interleaved: each step's access is fetched a whole round ahead, so that
-// that many are in flight at once.
-constexpr int kWalks = 32;
-
-void walkFromRulers(const int* e, int* table, int rulers) {
-  struct Walk {
-    int job;  // ruler * 2 + direction
-    int prev;
-    int cur;
-    int steps;
-  };
-  Walk walks[kWalks];
-  int active = 0;
-  int jobs = 2 * rulers;
-  int nextJob = 0;
-  auto start = [&](Walk& w) {
-    int* r = table + static_cast<std::size_t>(nextJob / 2) * kFields;
-    w = {nextJob, r[kVertex], r[kNb0 + nextJob % 2], 1};
-    __builtin_prefetch(&e[w.cur]);
-    ++nextJob;
-  };
-  while (active < kWalks && nextJob < jobs)
-    start(walks[active++]);
-  while (active > 0) {
-    for (int k = 0; k < active;) {
-      Walk& w = walks[k];
-      int code = e[w.cur];
-      if (code >= 0) {
-        int next = (code & kNeighbours) ^ w.prev;
-        w.prev = w.cur;
-        w.cur = next;
-        ++w.steps;
-        __builtin_prefetch(&e[next]);
-        ++k;
-        continue;
-      }
-      int* r = table + static_cast<std::size_t>(w.job / 2) * kFields + kEnd0 + kEnd * (w.job % 2);
-      r[0] = w.cur;
-      r[1] = w.prev;
-      r[2] = w.steps;
-      r[3] = code;
-      if (nextJob < jobs) {
-        start(w);
-        ++k;
-      } else {
-        w = walks[--active];
-      }
-    }
-  }
-}
-
-// Numbers the vertices between each ruler and the end of its walk away from
-// vertex 1, which the numbering skipped: they follow the ruler's number one
-// by one, and all but the first are marked kFilled. The lists of the others
-// read the numbers of the first two and the last only. Interleaved as the
-// walks above.
-void fillFromRulers(const int* e, const int* table, int rulers, int* num, int* label) {
-  struct Walk {
-    int prev;
-    int cur;
-    int number;
-    int last;    // the number after the piece's last vertex
-    int mark;    // -1 (every bit), or 0 for the piece's first vertex
-    int second;  // the number of the piece's second vertex
-  };
-  Walk walks[kWalks];
-  int active = 0;
-  int nextRuler = 0;
-  auto start = [&](Walk& w) {
-    for (; nextRuler < rulers; ++nextRuler) {
-      const int* r = table + static_cast<std::size_t>(nextRuler) * kFields;
-      int down = r[kDown];
-      int steps = r[kEnd0 + kEnd * down + 2];
-      if (steps <= 1) continue;  // nothing between
-      w = {r[kVertex], r[kNb0 + down], r[kStart], r[kStart] + steps - 1, 0, r[kStart] + 1};
-      __builtin_prefetch(&e[w.cur]);
-      ++nextRuler;
-      return true;
-    }
-    return false;
-  };
-  while (active < kWalks && start(walks[active]))
-    ++active;
-  while (active > 0) {
-    for (int k = 0; k < active;) {
-      Walk& w = walks[k];
-      int code = e[w.cur];
-      int next = (code & kNeighbours) ^ w.prev;
-      bool parentFirst = ((code & kLowFirst) != 0) == (w.prev < next);
-      if (w.number <= w.second || w.number + 1 == w.last) num[w.cur] = w.number;
-      label[w.number] = w.cur | (w.mark & (parentFirst ? kFilled | kParentFirst : kFilled));
-      w.mark = -1;
-      if (++w.number < w.last) {
-        w.prev = w.cur;
-        w.cur = next;
-        __builtin_prefetch(&e[next]);
-        ++k;
-      } else if (start(w)) {
-        ++k;
-      } else {
-        w = walks[--active];
-      }
-    }
-  }
-}
-
 // Breadth-first: one pass numbers the vertices and copies the lists: a
 // vertex's list is written when it is reached, and its unnumbered neighbours
 // take the next numbers in list order.
@@ -180,178 +46,472 @@ void numberBreadthFirst() {
   }
 }
 
+// The runs see through leaves. A leaf is a vertex of degree 1 other than
+// vertex 1; the other neighbours of a vertex are its inner ones. A chain
+// vertex is one other than vertex 1 with exactly two inner neighbours: its
+// parent and one child, its continuation; all its other children are leaves.
+//
+// e[u] while numbering: kBranch for every vertex that is not a chain vertex;
+// kBranch | i (i >= 1) for a ruler, a chain vertex that keeps the i-th entry
+// of the ruler table; and for any other chain vertex the exclusive or of its
+// two inner neighbours, so that a walk along a chain steps from cur to
+// (e[cur] & kId) ^ prev with one memory access a vertex. kPure marks a chain
+// vertex without leaves (degree 2), and then kLowFirst that the lower of its
+// two neighbours comes first in its list. The runs need n < 2^29.
+constexpr int kBranch = INT_MIN;
+constexpr int kPure = 1 << 30;
+constexpr int kLowFirst = 1 << 29;
+constexpr int kId = kLowFirst - 1;
+
+// label[v] once the runs have numbered v: its input number and how its list
+// is written in the new numbers. A leaf's list is its parent; a pure chain
+// vertex's is its parent and its child, in the order its kind tells; any
+// other vertex's list is read: its parent, and its children numbered from
+// first[v] on. kVisit marks a vertex that the main loop has still to start a
+// run from, and 0 a number that a run left for the walks to fill.
+constexpr int kLeafKind = 1 << 29;
+constexpr int kPureChildFirst = 2 << 29;
+constexpr int kPureParentFirst = 3 << 29;
+constexpr int kKinds = 3 << 29;
+constexpr int kVisit = INT_MIN;
+
+// A ruler's entry: the vertex, its two inner neighbours in list order and
+// its number of children; for each direction (kEnd fields each) where a walk
+// from the ruler stops (the next ruler or a vertex that is not a chain
+// vertex), the vertex before that and its parent that way, the number of
+// steps (the ruler and the vertices between), the stop's e[] (so that a run
+// jumping from ruler to ruler reads the table only), the number of children
+// of the ruler and the vertices between, and where among those the stop's
+// number falls; then the direction that turns out to lead away from vertex
+// 1, the ruler's number, and the number of its first child.
+enum WalkField { kStop, kPrev, kPrevParent, kSteps, kStopCode, kTotal, kOffset, kEnd };
+enum RulerField {
+  kVertex,
+  kNb0,
+  kChildren = kNb0 + 2,
+  kEnd0,
+  kDown = kEnd0 + 2 * kEnd,
+  kNumber,
+  kStart,
+  kFields
+};
+
+// Walks the chains from every ruler in both directions, kWalks walks
+// interleaved: each step's access is fetched a whole round ahead, so that
+// that many are in flight at once. A vertex with leaves has its number of
+// children read from its list's bounds a round after its step.
+constexpr int kWalks = 32;
+
+void walkFromRulers(const int* e, int* table, int rulers) {
+  struct Walk {
+    int* out;  // the ruler's fields for this direction
+    int prevParent;
+    int prev;
+    int cur;
+    int steps;
+    int total;
+    int last;     // the number of children of prev
+    int pending;  // prev when its number of children is still to be read
+  };
+  Walk walks[kWalks];
+  int active = 0;
+  int jobs = 2 * rulers;
+  int nextJob = 0;
+  auto start = [&](Walk& w) {
+    int* r = table + static_cast<std::size_t>(nextJob / 2) * kFields;
+    int d = nextJob % 2;
+    w = {r + kEnd0 + kEnd * d, r[kNb0 + 1 - d], r[kVertex], r[kNb0 + d], 1,
+         r[kChildren],         r[kChildren],    0};
+    __builtin_prefetch(&e[w.cur]);
+    ++nextJob;
+  };
+  while (active < kWalks && nextJob < jobs)
+    start(walks[active++]);
+  while (active > 0) {
+    for (int k = 0; k < active;) {
+      Walk& w = walks[k];
+      if (w.pending != 0) {
+        int children = static_cast<int>(gStart[w.pending + 1] - gStart[w.pending]) - 1;
+        w.total += children - 1;
+        w.last = children;
+        w.pending = 0;
+      }
+      int code = e[w.cur];
+      if (code >= 0) {
+        int next = (code & kId) ^ w.prev;
+        w.prevParent = w.prev;
+        w.prev = w.cur;
+        w.cur = next;
+        ++w.steps;
+        ++w.total;
+        w.last = 1;
+        if ((code & kPure) == 0) {
+          w.pending = w.prev;
+          __builtin_prefetch(&gStart[w.prev]);
+        }
+        __builtin_prefetch(&e[next]);
+        ++k;
+        continue;
+      }
+      int* out = w.out;
+      out[kStop] = w.cur;
+      out[kPrev] = w.prev;
+      out[kPrevParent] = w.prevParent;
+      out[kSteps] = w.steps;
+      out[kStopCode] = code;
+      out[kTotal] = w.total;
+      out[kOffset] = w.last;  // made final by placeStops
+      if (nextJob < jobs) {
+        start(w);
+        ++k;
+      } else {
+        w = walks[--active];
+      }
+    }
+  }
+}
+
+// The stop of each walk is a child of the walk's last vertex: its number is
+// the first of that vertex's children, plus its place among them in list
+// order.
+void placeStops(int* table, int rulers) {
+  const int walks = 2 * rulers;
+  auto fields = [&](int j) {
+    return table + static_cast<std::size_t>(j / 2) * kFields + kEnd0 + kEnd * (j % 2);
+  };
+  constexpr int kAhead = 8;
+  for (int j = 0; j < walks; ++j) {
+    if (j + 2 * kAhead < walks) __builtin_prefetch(&gStart[fields(j + 2 * kAhead)[kPrev]]);
+    if (j + kAhead < walks && fields(j + kAhead)[kOffset] > 1)
+      __builtin_prefetch(&gList[gStart[fields(j + kAhead)[kPrev]]]);
+    int* out = fields(j);
+    int last = out[kOffset];
+    int place = 0;
+    if (last > 1) {
+      int vertex = out[kPrev];
+      for (std::uint32_t k = gStart[vertex];; ++k) {
+        int w = gList[k];
+        if (w == out[kStop]) break;
+        if (w != out[kPrevParent]) ++place;
+      }
+    }
+    out[kOffset] = out[kTotal] - last + place;
+  }
+}
+
+// Numbers the children of each ruler and of the vertices between it and the
+// end of its walk away from vertex 1, which the main loop skipped, and the
+// kinds of those vertices. Interleaved as the walks above: a vertex with
+// leaves has its list fetched a round before it is read.
+void fillFromRulers(const int* e, const int* table, int rulers, int* first, int* up, int* label) {
+  struct Walk {
+    int parent;
+    int cur;
+    int at;    // cur's number
+    int next;  // the number of cur's first child
+    int left;  // vertices left, cur among them
+    int code;  // cur's e[] when known (never 0), else 0
+    int cont;
+    bool listed;  // cur's list is fetched, to be read
+  };
+  Walk walks[kWalks];
+  int active = 0;
+  int nextRuler = 0;
+  auto begin = [&](Walk& w) {
+    if (nextRuler == rulers) return false;
+    const int* r = table + static_cast<std::size_t>(nextRuler++) * kFields;
+    int down = r[kDown];
+    int a = r[kNb0];
+    int b = r[kNb0 + 1];
+    int code = (a ^ b) | (r[kChildren] == 1 ? kPure | (a < b ? kLowFirst : 0) : 0);
+    w = {r[kNb0 + 1 - down],
+         r[kVertex],
+         r[kNumber],
+         r[kStart],
+         r[kEnd0 + kEnd * down + kSteps],
+         code,
+         0,
+         false};
+    __builtin_prefetch(&gStart[w.cur]);
+    return true;
+  };
+  // Moves w on to its continuation, numbered at; false when w is done.
+  auto advance = [&](Walk& w, int at) {
+    if (--w.left == 0) return begin(w);
+    w.parent = w.cur;
+    w.cur = w.cont;
+    w.at = at;
+    w.code = 0;
+    w.listed = false;
+    return true;
+  };
+  while (active < kWalks && begin(walks[active]))
+    ++active;
+  while (active > 0) {
+    for (int k = 0; k < active;) {
+      Walk& w = walks[k];
+      bool going = true;
+      if (w.listed) {
+        int base = w.next;
+        int contAt = 0;
+        for (std::uint32_t j = gStart[w.cur]; j < gStart[w.cur + 1]; ++j) {
+          int x = gList[j];
+          if (x == w.parent) continue;
+          up[w.next] = w.at;
+          if (x == w.cont) {
+            contAt = w.next;
+          } else {
+            label[w.next] = x | kLeafKind;
+          }
+          ++w.next;
+        }
+        first[w.at] = base;
+        label[w.at] = w.cur;
+        going = advance(w, contAt);
+      }
+      if (going && !w.listed) {
+        int code = w.code != 0 ? w.code : e[w.cur];
+        w.cont = (code & kId) ^ w.parent;
+        __builtin_prefetch(&e[w.cont]);
+        __builtin_prefetch(&gStart[w.cont]);
+        if ((code & kPure) != 0) {
+          bool parentFirst = ((code & kLowFirst) != 0) == (w.parent < w.cont);
+          label[w.at] = w.cur | (parentFirst ? kPureParentFirst : kPureChildFirst);
+          first[w.at] = w.next;
+          up[w.next] = w.at;
+          int at = w.next++;
+          going = advance(w, at);
+        } else {
+          w.listed = true;
+          __builtin_prefetch(&gList[gStart[w.cur]]);
+        }
+      }
+      if (going) {
+        ++k;
+      } else {
+        w = walks[--active];
+      }
+    }
+  }
+}
+
 void numberByRuns(int rulerShift) {
   const std::size_t count = static_cast<std::size_t>(n);
   // Scratch until the lists are built: e[] at the front of adj, the ruler
-  // table after it, and each vertex's parent by number (needed for the
-  // vertices whose parent has other children) in adjStart.
+  // table after it, and each vertex's parent by number in adjStart.
   adj.assign(std::max(gList.size(), 2 * count + 2), 0);
   adjStart.assign(count + 2, 0);
   int* e = adj.data();
   int* table = adj.data() + count + 1;
   int* up = reinterpret_cast<int*>(adjStart.data());
   const int capacity = static_cast<int>((adj.size() - count - 1) / kFields);
+  // The leaves, one bit each: small enough to stay in cache.
+  BigVector<std::uint64_t> leaves(count / 64 + 1, 0);
+  for (std::size_t u = 2; u <= count; ++u) {
+    if (gStart[u + 1] - gStart[u] == 1) leaves[u / 64] |= std::uint64_t{1} << (u % 64);
+  }
+  auto isLeaf = [&](int w) { return (leaves[static_cast<std::size_t>(w) / 64] >> (w % 64)) & 1; };
   int rulers = 0;
   for (std::size_t u = 1; u <= count; ++u) {
     std::uint32_t at = gStart[u];
-    if (u == 1 || gStart[u + 1] - at != 2) {
-      e[u] = kBranch;
-      continue;
+    std::uint32_t degree = gStart[u + 1] - at;
+    // The bits of the neighbours a few lists on.
+    if (at + 16 < gList.size())
+      __builtin_prefetch(&leaves[static_cast<std::size_t>(gList[at + 16]) / 64]);
+    e[u] = kBranch;
+    if (u == 1 || degree < 2) continue;
+    int inner[2] = {0, 0};
+    int found = 0;
+    for (std::uint32_t k = at; k < at + degree && found <= 2; ++k) {
+      int w = gList[k];
+      if (isLeaf(w)) continue;
+      if (found < 2) inner[found] = w;
+      ++found;
     }
-    // A ruler about every 2^rulerShift vertices of degree 2, scattered by
-    // a hash of the vertex.
+    if (found != 2) continue;
+    // A ruler about every 2^rulerShift chain vertices, scattered by a hash
+    // of the vertex.
     auto hash = static_cast<std::uint32_t>(u) * 2654435761u;
     if (rulerShift != kNoRulers && rulers < capacity &&
         (rulerShift == 0 || hash >> (32 - rulerShift) == 0)) {
       int* r = table + static_cast<std::size_t>(rulers) * kFields;
       r[kVertex] = static_cast<int>(u);
-      r[kNb0] = gList[at];
-      r[kNb0 + 1] = gList[at + 1];
+      r[kNb0] = inner[0];
+      r[kNb0 + 1] = inner[1];
+      r[kChildren] = static_cast<int>(degree) - 1;
       e[u] = kBranch | ++rulers;
       continue;
     }
-    e[u] = (gList[at] ^ gList[at + 1]) | (gList[at] < gList[at + 1] ? kLowFirst : 0);
+    e[u] = inner[0] ^ inner[1];
+    if (degree == 2) e[u] |= kPure | (inner[0] < inner[1] ? kLowFirst : 0);
   }
   walkFromRulers(e, table, rulers);
+  placeStops(table, rulers);
 
   // The numbering: vertex 1 first; then, taking the vertices in the order of
-  // their numbers, each vertex not yet handled starts a run: the vertex, then
-  // while the last one has degree 2 (one child), that child. Every vertex of
+  // their numbers, each one marked kVisit starts a run: the vertex, then
+  // while the last one is a chain vertex, its continuation. Every vertex of
   // the run numbers its children, in list order, with the next numbers. A
   // run steps from ruler to ruler over the walks above, leaving the numbers
-  // between to be filled afterwards; a vertex a run has handled is marked
-  // with its label negated (or left 0 until filled).
-  BigVector<int> num(count + 1, 0);
+  // of the children between to be filled afterwards.
+  BigVector<int> first(count + 1, 0);
   label.assign(count + 1, 0);
-  num[1] = 1;
-  label[1] = 1;
+  label[1] = 1 | kVisit;
   int next = 2;
   for (std::size_t v = 1; v <= count; ++v) {
-    if (label[v] <= 0) {
-      label[v] = -label[v];
-      continue;
-    }
+    if (label[v] >= 0) continue;
     // Where the numbers run ahead (bushy trees), fetch the entries and the
     // lists of the vertices a few places on: in input numbers they lie
     // anywhere.
-    if (v + 32 < static_cast<std::size_t>(next) && label[v + 32] > 0) {
-      __builtin_prefetch(&e[label[v + 32]]);
-      __builtin_prefetch(&gStart[label[v + 32]]);
+    if (v + 32 < static_cast<std::size_t>(next) && label[v + 32] < 0) {
+      __builtin_prefetch(&e[label[v + 32] & kId]);
+      __builtin_prefetch(&gStart[label[v + 32] & kId]);
     }
-    if (v + 16 < static_cast<std::size_t>(next) && label[v + 16] > 0)
-      __builtin_prefetch(&gList[gStart[label[v + 16]]]);
-    int cur = label[v];
-    int from = v == 1 ? 0 : label[up[v]];
+    if (v + 16 < static_cast<std::size_t>(next) && label[v + 16] < 0)
+      __builtin_prefetch(&gList[gStart[label[v + 16] & kId]]);
+    int cur = label[v] & kId;
+    int from = label[up[v]] & kId;  // up[1] and label[0] are 0: no vertex
     int at = static_cast<int>(v);
     int known = 0;  // e[cur] when a jump brought it along (never 0)
     for (;;) {
       int code = known != 0 ? known : e[cur];
       known = 0;
       if (code >= 0) {
-        // Degree 2: its one child next.
-        int child = (code & kNeighbours) ^ from;
-        num[child] = next;
-        label[next] = -child;
+        // A chain vertex: its children, then on to its continuation.
+        int cont = (code & kId) ^ from;
+        int contAt = next;
+        first[at] = next;
+        if ((code & kPure) != 0) {
+          bool parentFirst = ((code & kLowFirst) != 0) == (from < cont);
+          label[at] = cur | (parentFirst ? kPureParentFirst : kPureChildFirst);
+          up[next++] = at;
+        } else {
+          label[at] = cur;
+          for (std::uint32_t k = gStart[cur]; k < gStart[cur + 1]; ++k) {
+            int w = gList[k];
+            if (w == from) continue;
+            up[next] = at;
+            if (w == cont) {
+              contAt = next;
+            } else {
+              label[next] = w | kLeafKind;
+            }
+            ++next;
+          }
+        }
         from = cur;
-        cur = child;
-        at = next++;
+        cur = cont;
+        at = contAt;
         continue;
       }
+      label[at] = cur;
       if (code != kBranch) {
         // A ruler: on to the end of its walk away from from.
         int* r = table + static_cast<std::size_t>(code & INT_MAX) * kFields - kFields;
         int down = r[kNb0] == from ? 1 : 0;
         const int* walk = r + kEnd0 + kEnd * down;
         r[kDown] = down;
+        r[kNumber] = at;
         r[kStart] = next;
-        at = next + walk[2] - 1;
-        next += walk[2];
-        cur = walk[0];
-        from = walk[1];
-        known = walk[3];
+        at = next + walk[kOffset];
+        next += walk[kTotal];
+        cur = walk[kStop];
+        from = walk[kPrev];
+        known = walk[kStopCode];
         if (known != kBranch) {
           __builtin_prefetch(table + static_cast<std::size_t>(known & INT_MAX) * kFields - kFields);
         }
-        num[cur] = at;
-        label[at] = -cur;
         continue;
       }
-      // Any other degree: its children, then the run ends.
+      // Any other vertex: its children, then the run ends.
+      first[at] = next;
       for (std::uint32_t k = gStart[cur]; k < gStart[cur + 1]; ++k) {
         int w = gList[k];
         if (w == from) continue;
-        num[w] = next;
-        label[next] = w;
-        up[next++] = at;
+        up[next] = at;
+        label[next++] = w | (isLeaf(w) ? kLeafKind : kVisit);
       }
       break;
     }
   }
-  fillFromRulers(e, table, rulers, num.data(), label.data());
+  fillFromRulers(e, table, rulers, first.data(), up, label.data());
+  BigVector<std::uint64_t>().swap(leaves);
 
-  // The lists in the new numbers, in the same order; then the parents.
+  // The lists in the new numbers, in the same order. The parent numbers in
+  // adjStart are read one ahead of the list bounds that overwrite them, and
+  // each goes to first[v] once read: first becomes par.
   std::uint32_t to = 0;
+  int upNext = up[1];
   adjStart[0] = 0;
   adjStart[1] = 0;
-  // By input number the lists, and the numbers of the neighbours, lie
-  // anywhere: each is fetched well ahead, in three stages. A vertex inside
-  // a filled piece needs none of that.
-  constexpr std::size_t kAhead = 16;
+  // By input number the lists lie anywhere: those that are read are
+  // fetched well ahead, in two stages (the leaves between cost little).
+  constexpr std::size_t kAhead = 32;
+  auto listed = [&](std::size_t v) { return (label[v] & kKinds) == 0; };
   for (std::size_t v = 1; v <= count; ++v) {
-    if (v + 3 * kAhead <= count && label[v + 3 * kAhead] > 0)
-      __builtin_prefetch(&gStart[label[v + 3 * kAhead]]);
-    if (v + 2 * kAhead <= count && label[v + 2 * kAhead] > 0)
-      __builtin_prefetch(&gList[gStart[label[v + 2 * kAhead]]]);
-    if (v + kAhead <= count && label[v + kAhead] > 0) {
-      int ahead = label[v + kAhead];
-      for (std::uint32_t k = gStart[ahead]; k < gStart[ahead + 1]; ++k)
-        __builtin_prefetch(&num[gList[k]]);
-    }
-    int u = label[v];
-    if (u < 0) {
-      label[v] = u & kNeighbours;
-      int parent = static_cast<int>(v) - 1;
-      int child = static_cast<int>(v) + 1;
-      adj[to] = u & kParentFirst ? parent : child;
-      adj[to + 1] = u & kParentFirst ? child : parent;
+    if (v + 2 * kAhead <= count && listed(v + 2 * kAhead))
+      __builtin_prefetch(&gStart[label[v + 2 * kAhead]]);
+    if (v + kAhead <= count && listed(v + kAhead))
+      __builtin_prefetch(&gList[gStart[label[v + kAhead]]]);
+    int parentAt = upNext;
+    upNext = v < count ? up[v + 1] : 0;
+    int kind = label[v] & kKinds;
+    int u = label[v] & kId;
+    label[v] = u;
+    if (kind == kLeafKind) {
+      adj[to++] = parentAt;
+    } else if (kind != 0) {
+      bool parentFirst = kind == kPureParentFirst;
+      adj[to] = parentFirst ? parentAt : first[v];
+      adj[to + 1] = parentFirst ? first[v] : parentAt;
       to += 2;
-      adjStart[v + 1] = to;
-      continue;
+    } else {
+      int parent = label[parentAt];  // label[0] is 0, no vertex
+      int child = first[v];
+      for (std::uint32_t k = gStart[u]; k < gStart[u + 1]; ++k) {
+        int w = gList[k];
+        adj[to++] = w == parent ? parentAt : child++;
+      }
     }
-    for (std::uint32_t k = gStart[u]; k < gStart[u + 1]; ++k)
-      adj[to++] = num[gList[k]];
+    first[v] = parentAt;
     adjStart[v + 1] = to;
   }
   adj.resize(gList.size());
-  BigVector<int>().swap(num);
   BigVector<int>().swap(gList);
   BigVector<std::uint32_t>().swap(gStart);
-  par.assign(count + 1, 0);
-  for (std::size_t v = 1; v <= count; ++v) {
-    for (std::uint32_t k = adjStart[v]; k < adjStart[v + 1]; ++k) {
-      if (static_cast<std::size_t>(adj[k]) > v) par[adj[k]] = static_cast<int>(v);
+  par.swap(first);
+}
+
+// Whether the tree is mostly chains once its leaves are set aside: whether,
+// in a sample of its vertices, the chain vertices are at least an eighth of
+// all and twice those with three inner neighbours or more. A breadth-first
+// pass follows a chain one vertex after the other, while the runs cut it at
+// rulers, one in 32; leaves cost about the same either way.
+bool mostlyChains() {
+  const std::size_t count = static_cast<std::size_t>(n);
+  constexpr std::size_t kSamples = 4096;
+  const std::size_t stride = std::max<std::size_t>(1, (count - 1) / kSamples);
+  std::size_t sampled = 0;
+  std::size_t chains = 0;
+  std::size_t branching = 0;
+  for (std::size_t u = 2; u <= count; u += stride) {
+    ++sampled;
+    std::size_t inner = 0;
+    for (std::uint32_t k = gStart[u]; k < gStart[u + 1]; ++k) {
+      int w = gList[k];
+      inner += w == 1 || gStart[w + 1] - gStart[w] != 1;
     }
+    chains += inner == 2;
+    branching += inner > 2;
   }
+  return chains * 8 >= sampled && chains >= 2 * branching;
 }
 
 }  // namespace
 
 void number(bool keepLabels, int rulerShift) {
-  const std::size_t count = static_cast<std::size_t>(n);
   if (rulerShift == kChosen) {
-    // Breadth first, unless the vertices of degree 2 are at least twice as
-    // many as those of degree 3 or more: there the tree is mostly chains,
-    // which a breadth-first pass follows one vertex after the other, while
-    // the runs cut them at rulers, one in 32. (Leaves cost either about the
-    // same.)
-    std::size_t chained = 0;
-    std::size_t branching = 0;
-    for (std::size_t u = 2; u <= count; ++u) {
-      std::uint32_t degree = gStart[u + 1] - gStart[u];
-      chained += degree == 2;
-      branching += degree > 2;
-    }
-    rulerShift = n >= (1 << 16) && n < (1 << 30) && chained >= 2 * branching ? 5 : kBreadthFirst;
+    rulerShift = n >= (1 << 16) && n < (1 << 29) && mostlyChains() ? 5 : kBreadthFirst;
   }
   if (rulerShift == kBreadthFirst) {
     numberBreadthFirst();
