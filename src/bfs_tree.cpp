@@ -48,16 +48,17 @@ void numberBreadthFirst() {
 
 // The runs see through leaves. A leaf is a vertex of degree 1 other than
 // vertex 1; the other neighbours of a vertex are its inner ones. A chain
-// vertex is one other than vertex 1 with exactly two inner neighbours: its
-// parent and one child, its continuation; all its other children are leaves.
+// vertex is one other than vertex 1 that has degree 2, or exactly two inner
+// neighbours: its parent and one child, its continuation; all its other
+// children are leaves. (A vertex of degree 2 next to a leaf goes on to it.)
 //
 // e[u] while numbering: kBranch for every vertex that is not a chain vertex;
 // kBranch | i (i >= 1) for a ruler, a chain vertex that keeps the i-th entry
 // of the ruler table; and for any other chain vertex the exclusive or of its
-// two inner neighbours, so that a walk along a chain steps from cur to
+// parent and continuation, so that a walk along a chain steps from cur to
 // (e[cur] & kId) ^ prev with one memory access a vertex. kPure marks a chain
-// vertex without leaves (degree 2), and then kLowFirst that the lower of its
-// two neighbours comes first in its list. The runs need n < 2^29.
+// vertex of degree 2, and then kLowFirst that the lower of its two
+// neighbours comes first in its list. The runs need n < 2^29.
 constexpr int kBranch = INT_MIN;
 constexpr int kPure = 1 << 30;
 constexpr int kLowFirst = 1 << 29;
@@ -75,15 +76,15 @@ constexpr int kPureParentFirst = 3 << 29;
 constexpr int kKinds = 3 << 29;
 constexpr int kVisit = INT_MIN;
 
-// A ruler's entry: the vertex, its two inner neighbours in list order and
-// its number of children; for each direction (kEnd fields each) where a walk
-// from the ruler stops (the next ruler or a vertex that is not a chain
-// vertex), the vertex before that and its parent that way, the number of
-// steps (the ruler and the vertices between), the stop's e[] (so that a run
-// jumping from ruler to ruler reads the table only), the number of children
-// of the ruler and the vertices between, and where among those the stop's
-// number falls; then the direction that turns out to lead away from vertex
-// 1, the ruler's number, and the number of its first child.
+// A ruler's entry: the vertex, the two neighbours its chain goes through, in
+// list order, and its number of children; for each direction (kEnd fields
+// each) where a walk from the ruler stops (the next ruler or a vertex that is
+// not a chain vertex), the vertex before that and its parent that way, the
+// number of steps (the ruler and the vertices between), the stop's e[] (so
+// that a run jumping from ruler to ruler reads the table only), the number
+// of children of the ruler and the vertices between, and where among those
+// the stop's number falls; then the direction that turns out to lead away
+// from vertex 1, the ruler's number, and the number of its first child.
 enum WalkField { kStop, kPrev, kPrevParent, kSteps, kStopCode, kTotal, kOffset, kEnd };
 enum RulerField {
   kVertex,
@@ -298,37 +299,40 @@ void fillFromRulers(const int* e, const int* table, int rulers, int* first, int*
 void numberByRuns(int rulerShift) {
   const std::size_t count = static_cast<std::size_t>(n);
   // Scratch until the lists are built: e[] at the front of adj, the ruler
-  // table after it, and each vertex's parent by number in adjStart.
+  // table after it, the leaves at its end (one bit each: small enough to
+  // stay in cache), and each vertex's parent by number in adjStart.
   adj.assign(std::max(gList.size(), 2 * count + 2), 0);
   adjStart.assign(count + 2, 0);
   int* e = adj.data();
   int* table = adj.data() + count + 1;
+  const std::size_t words = count / 32 + 1;
+  auto* leaves = reinterpret_cast<std::uint32_t*>(adj.data() + adj.size() - words);
   int* up = reinterpret_cast<int*>(adjStart.data());
-  const int capacity = static_cast<int>((adj.size() - count - 1) / kFields);
-  // The leaves, one bit each: small enough to stay in cache.
-  BigVector<std::uint64_t> leaves(count / 64 + 1, 0);
+  const int capacity = static_cast<int>((adj.size() - words - count - 1) / kFields);
   for (std::size_t u = 2; u <= count; ++u) {
-    if (gStart[u + 1] - gStart[u] == 1) leaves[u / 64] |= std::uint64_t{1} << (u % 64);
+    if (gStart[u + 1] - gStart[u] == 1) leaves[u / 32] |= std::uint32_t{1} << (u % 32);
   }
-  auto isLeaf = [&](int w) { return (leaves[static_cast<std::size_t>(w) / 64] >> (w % 64)) & 1; };
+  auto isLeaf = [&](int w) { return (leaves[static_cast<std::size_t>(w) / 32] >> (w % 32)) & 1; };
   int rulers = 0;
   for (std::size_t u = 1; u <= count; ++u) {
     std::uint32_t at = gStart[u];
     std::uint32_t degree = gStart[u + 1] - at;
-    // The bits of the neighbours a few lists on.
-    if (at + 16 < gList.size())
-      __builtin_prefetch(&leaves[static_cast<std::size_t>(gList[at + 16]) / 64]);
     e[u] = kBranch;
     if (u == 1 || degree < 2) continue;
-    int inner[2] = {0, 0};
-    int found = 0;
-    for (std::uint32_t k = at; k < at + degree && found <= 2; ++k) {
-      int w = gList[k];
-      if (isLeaf(w)) continue;
-      if (found < 2) inner[found] = w;
-      ++found;
+    int inner[2] = {gList[at], gList[at + 1]};
+    if (degree > 2) {
+      // The bits of the neighbours a few lists on.
+      if (at + 16 < gList.size())
+        __builtin_prefetch(&leaves[static_cast<std::size_t>(gList[at + 16]) / 32]);
+      int found = 0;
+      for (std::uint32_t k = at; k < at + degree && found <= 2; ++k) {
+        int w = gList[k];
+        if (isLeaf(w)) continue;
+        if (found < 2) inner[found] = w;
+        ++found;
+      }
+      if (found != 2) continue;
     }
-    if (found != 2) continue;
     // A ruler about every 2^rulerShift chain vertices, scattered by a hash
     // of the vertex.
     auto hash = static_cast<std::uint32_t>(u) * 2654435761u;
@@ -435,7 +439,6 @@ void numberByRuns(int rulerShift) {
     }
   }
   fillFromRulers(e, table, rulers, first.data(), up, label.data());
-  BigVector<std::uint64_t>().swap(leaves);
 
   // The lists in the new numbers, in the same order. The parent numbers in
   // adjStart are read one ahead of the list bounds that overwrite them, and
