@@ -485,37 +485,46 @@ void numberByRuns(int rulerShift) {
   par.swap(first);
 }
 
-// Whether the tree is mostly chains once its leaves are set aside: whether,
-// in a sample of its vertices, the chain vertices are at least an eighth of
-// all and twice those with three inner neighbours or more. A breadth-first
-// pass follows a chain one vertex after the other, while the runs cut it at
-// rulers, one in 32; leaves cost about the same either way.
-bool mostlyChains() {
+// How to number the tree. Breadth first, unless it is mostly chains: a
+// breadth-first pass follows a chain one vertex after the other, while the
+// runs cut it at rulers, one in 32. Judged on a sample of the vertices:
+// where those of degree 2 are at least an eighth of all and twice those of
+// degree 3 or more, from 2^16 vertices on; and from 2^20 on (below, the
+// lists the runs read again mostly stay in cache), where so are the vertices
+// with two inner neighbours against those with three or more. Leaves cost
+// about the same either way.
+int chooseNumbering() {
+  if (n < (1 << 16) || n >= (1 << 29)) return kBreadthFirst;
   const std::size_t count = static_cast<std::size_t>(n);
   constexpr std::size_t kSamples = 4096;
-  const std::size_t stride = std::max<std::size_t>(1, (count - 1) / kSamples);
+  const std::size_t stride = (count - 1) / kSamples;
   std::size_t sampled = 0;
+  std::size_t pure = 0;
+  std::size_t wide = 0;
   std::size_t chains = 0;
   std::size_t branching = 0;
   for (std::size_t u = 2; u <= count; u += stride) {
     ++sampled;
+    std::uint32_t degree = gStart[u + 1] - gStart[u];
     std::size_t inner = 0;
     for (std::uint32_t k = gStart[u]; k < gStart[u + 1]; ++k) {
       int w = gList[k];
       inner += w == 1 || gStart[w + 1] - gStart[w] != 1;
     }
+    pure += degree == 2;
+    wide += degree > 2;
     chains += inner == 2;
     branching += inner > 2;
   }
-  return chains * 8 >= sampled && chains >= 2 * branching;
+  bool plainChains = pure * 8 >= sampled && pure >= 2 * wide;
+  bool leafyChains = n >= (1 << 20) && chains * 8 >= sampled && chains >= 2 * branching;
+  return plainChains || leafyChains ? 5 : kBreadthFirst;
 }
 
 }  // namespace
 
 void number(bool keepLabels, int rulerShift) {
-  if (rulerShift == kChosen) {
-    rulerShift = n >= (1 << 16) && n < (1 << 29) && mostlyChains() ? 5 : kBreadthFirst;
-  }
+  if (rulerShift == kChosen) rulerShift = chooseNumbering();
   if (rulerShift == kBreadthFirst) {
     numberBreadthFirst();
     // Nothing reads the lists in input numbers after this.
