@@ -204,7 +204,8 @@ void placeStops(int* table, int rulers) {
 // end of its walk away from vertex 1, which the main loop skipped, and the
 // kinds of those vertices. Interleaved as the walks above: a vertex with
 // leaves has its list fetched a round before it is read.
-void fillFromRulers(const int* e, const int* table, int rulers, int* first, int* up, int* label) {
+void fillFromRulers(const int* e, const int* table, int rulers, bool leafy, int* first, int* up,
+                    int* label) {
   struct Walk {
     int parent;
     int cur;
@@ -274,7 +275,8 @@ void fillFromRulers(const int* e, const int* table, int rulers, int* first, int*
         int code = w.code != 0 ? w.code : e[w.cur];
         w.cont = (code & kId) ^ w.parent;
         __builtin_prefetch(&e[w.cont]);
-        __builtin_prefetch(&gStart[w.cont]);
+        // Where chain vertices have leaves, cont may need its list.
+        if (leafy) __builtin_prefetch(&gStart[w.cont]);
         if ((code & kPure) != 0) {
           bool parentFirst = ((code & kLowFirst) != 0) == (w.parent < w.cont);
           label[w.at] = w.cur | (parentFirst ? kPureParentFirst : kPureChildFirst);
@@ -314,6 +316,7 @@ void numberByRuns(int rulerShift) {
   }
   auto isLeaf = [&](int w) { return (leaves[static_cast<std::size_t>(w) / 32] >> (w % 32)) & 1; };
   int rulers = 0;
+  bool leafy = false;  // some chain vertex has leaves
   for (std::size_t u = 1; u <= count; ++u) {
     std::uint32_t at = gStart[u];
     std::uint32_t degree = gStart[u + 1] - at;
@@ -333,6 +336,7 @@ void numberByRuns(int rulerShift) {
       }
       if (found != 2) continue;
     }
+    leafy |= degree > 2;
     // A ruler about every 2^rulerShift chain vertices, scattered by a hash
     // of the vertex.
     auto hash = static_cast<std::uint32_t>(u) * 2654435761u;
@@ -438,7 +442,7 @@ void numberByRuns(int rulerShift) {
       break;
     }
   }
-  fillFromRulers(e, table, rulers, first.data(), up, label.data());
+  fillFromRulers(e, table, rulers, leafy, first.data(), up, label.data());
 
   // The lists in the new numbers, in the same order. The parent numbers in
   // adjStart are read one ahead of the list bounds that overwrite them, and

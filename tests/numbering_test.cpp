@@ -82,8 +82,9 @@ Results solveWith(const Tree& tree, int rulerShift) {
 }
 
 // Trees where the pieces between rulers are many, of length one, or a
-// single one: long chains (paths, spiders, a broom's handle) and few
-// (random, binary, stars), at sizes from 2 up.
+// single one: long chains (paths, spiders, a broom's handle), chains with
+// leaves hanging from them (caterpillars), and few (random, binary, stars),
+// at sizes from 2 up.
 std::vector<std::pair<std::string, Tree>> trees() {
   std::mt19937 rng(17);
   std::vector<std::pair<std::string, Tree>> out;
@@ -105,7 +106,7 @@ TEST(Numbering, RulersOfEveryDensityGiveTheSerialNumbers) {
   for (const auto& [name, tree] : trees()) {
     Numbered serial = numberWith(tree, bfs::kNoRulers);
     expectWellNumbered(tree, serial, name);
-    // Every vertex of degree 2 a ruler (as far as the table holds them),
+    // Every chain vertex a ruler (as far as the table holds them),
     // one in 2, one in 8, one in 32.
     for (int shift : {0, 1, 3, 5}) {
       Numbered cut = numberWith(tree, shift);
