@@ -149,13 +149,46 @@ void prepare() {
   close();
 }
 
+// The path of the last walk down to a centroid, from its part's root: a
+// vertex, or the negated last vertex of a chain of only children below the
+// entry before. Kept up to kWalked entries (or n + 1); a longer walk is only
+// counted.
+constexpr std::size_t kWalked = std::size_t{1} << 16;
+BigVector<int> walked;
+std::size_t walkedLength = 0;
+
+inline void walkTo(int entry) {
+  if (walkedLength < walked.size()) walked[walkedLength] = entry;
+  ++walkedLength;
+}
+
 // Lowers the size of v and of each vertex above it up to root by drop, and
-// marks that path with a new stamp, which it returns. Up a chain of only
-// children the parent of u is u - 1: the chain's top is found from the cut
-// bytes alone, and the run below it is updated in one sweep, where following
-// par would wait for each load in turn.
-std::uint32_t lowerPath(int v, int root, int drop) {
+// marks that path with a new stamp, which it returns. v is the last walk's
+// centroid, or its parent when !centroidToo. The walk took that very path
+// down, and goes over it again where it was kept. Otherwise, up a chain of
+// only children the parent of u is u - 1: the chain's top is found from the
+// cut bytes alone, and the run below it is updated in one sweep, where
+// following par would wait for each load in turn.
+std::uint32_t lowerPath(int v, int root, int drop, bool centroidToo) {
   std::uint32_t stamp = ++lastStamp;
+  if (walkedLength <= walked.size()) {
+    std::size_t length = walkedLength;
+    int lastEntry = walked[length - 1];
+    if (!centroidToo && lastEntry > 0) --length;
+    int before = 0;
+    for (std::size_t k = 0; k < length; ++k) {
+      int entry = walked[k];
+      int first = entry > 0 ? entry : before + 1;
+      int last = entry > 0 ? entry : -entry;
+      if (k + 1 == length) last = std::min(last, v);
+      for (int u = first; u <= last; ++u) {
+        sz[u] -= drop;
+        mark[u] = stamp;
+      }
+      before = last;
+    }
+    return stamp;
+  }
   for (;;) {
     int top = v;
     while (top != root && chained(cut[top - 1]))
@@ -178,6 +211,10 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
   // Down from the root towards the one side that holds more than half, if
   // any: the vertex where that stops is a centroid.
   int c = root;
+  if (walked.empty())
+    walked.resize(std::min<std::size_t>(kWalked, static_cast<std::size_t>(n) + 1));
+  walkedLength = 0;
+  walkTo(root);
   for (;;) {
     // Along a chain from c, the part's vertices are c up to c + sz[c] - 1
     // at most, and sz[c + i] = sz[c] - i: the walk goes on while that is
@@ -186,6 +223,7 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
     if (code & kHeavy) {
       int h = c + ((code >> 1) & kMaxHint);
       if (!(cut[h] & 1) && 2LL * sz[h] > tot) {
+        walkTo(h);
         c = h;
         continue;
       }
@@ -193,6 +231,7 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
       int steps = std::min({chain, sz[c] - 1, sz[c] - tot / 2 - 1});
       if (steps > 0) {
         c += steps;
+        walkTo(-c);
         continue;
       }
     }
@@ -206,6 +245,7 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
       }
     }
     if (next == 0) break;
+    walkTo(next);
     c = next;
   }
   // The neighbour of c towards the start: none at the start itself; the
@@ -267,7 +307,8 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
         cut[c] |= 1;
         if (cutLevel != nullptr) (*cutLevel)[c] = pieceLevel;
         upCut = true;
-        if (size > 1) todo.push_back({root, up, size, pieceLevel, lowerPath(up, root, subtree)});
+        if (size > 1)
+          todo.push_back({root, up, size, pieceLevel, lowerPath(up, root, subtree, false)});
       } else {
         // A subtree below c, with its sizes as they are, started at w.
         cut[w] |= 1;
@@ -286,7 +327,7 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
       sz[c] = rest;
       stamp = 0;
     } else {
-      stamp = lowerPath(c, root, cutBelow);
+      stamp = lowerPath(c, root, cutBelow, true);
     }
   }
 }
@@ -312,6 +353,7 @@ void release() {
   BigVector<Part>().swap(todo);
   BigVector<std::uint64_t>().swap(comps);
   BigVector<int>().swap(compVertex);
+  BigVector<int>().swap(walked);
 }
 
 }  // namespace conquer
