@@ -153,7 +153,7 @@ void prepare() {
 // vertex, or the negated last vertex of a chain of only children below the
 // entry before. Kept up to kWalked entries (or n + 1); a longer walk is only
 // counted.
-constexpr std::size_t kWalked = std::size_t{1} << 16;
+constexpr std::size_t kWalked = std::size_t{1} << 15;
 BigVector<int> walked;
 std::size_t walkedLength = 0;
 
