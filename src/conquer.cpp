@@ -151,13 +151,18 @@ void prepare() {
 
 // The path of the last walk down to a centroid, from its part's root: a
 // vertex, or the negated last vertex of a chain of only children below the
-// entry before. Kept up to kWalked entries (or n + 1); a longer walk is only
-// counted.
+// entry before. Kept up to walkedCap entries, grown as walks need; a longer
+// walk is only counted. Where the tree's labels or the levels are kept, this
+// pass holds the peak memory: the path is then kept up to 2^15 entries only.
+// Otherwise the numbering's peak leaves room for up to n + 1.
 constexpr std::size_t kWalked = std::size_t{1} << 15;
 BigVector<int> walked;
 std::size_t walkedLength = 0;
+std::size_t walkedCap = kWalked;
 
 inline void walkTo(int entry) {
+  if (walkedLength == walked.size() && walked.size() < walkedCap)
+    walked.resize(std::min(walkedCap, 2 * walked.size()));
   if (walkedLength < walked.size()) walked[walkedLength] = entry;
   ++walkedLength;
 }
@@ -211,8 +216,7 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
   // Down from the root towards the one side that holds more than half, if
   // any: the vertex where that stops is a centroid.
   int c = root;
-  if (walked.empty())
-    walked.resize(std::min<std::size_t>(kWalked, static_cast<std::size_t>(n) + 1));
+  if (walked.empty()) walked.resize(std::min<std::size_t>(1024, walkedCap));
   walkedLength = 0;
   walkTo(root);
   for (;;) {
@@ -337,6 +341,8 @@ void solve(BigVector<int>* levels) {
   prepare();
   cutLevel = levels;
   if (levels != nullptr) levels->assign(static_cast<std::size_t>(n) + 1, 0);
+  const std::size_t vertices = static_cast<std::size_t>(n) + 1;
+  walkedCap = levels == nullptr && bfs::label.empty() ? vertices : std::min(kWalked, vertices);
   todo.push_back({1, 1, n, 0, 0});
   while (!todo.empty()) {
     Part part = todo.back();
