@@ -223,14 +223,20 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
     // Along a chain from c, the part's vertices are c up to c + sz[c] - 1
     // at most, and sz[c + i] = sz[c] - i: the walk goes on while that is
     // more than half.
+    // The children of c in the part hold sz[c] - 1 vertices in all: where
+    // those other than the one tried hold at most half, no child does.
     int code = cut[c];
     if (code & kHeavy) {
       int h = c + ((code >> 1) & kMaxHint);
-      if (!(cut[h] & 1) && 2LL * sz[h] > tot) {
+      bool inPart = !(cut[h] & 1);
+      if (inPart && 2LL * sz[h] > tot) {
+        // The walk may stop at h: its list is fetched meanwhile.
+        __builtin_prefetch(&adj[adjStart[h]]);
         walkTo(h);
         c = h;
         continue;
       }
+      if (2LL * (sz[c] - 1 - (inPart ? sz[h] : 0)) <= tot) break;
     } else if (int chain = code >> 1; chain > 0) {
       int steps = std::min({chain, sz[c] - 1, sz[c] - tot / 2 - 1});
       if (steps > 0) {
@@ -238,6 +244,7 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
         walkTo(-c);
         continue;
       }
+      break;  // c + 1, its only child, holds at most half
     }
     int next = 0;
     for (std::uint32_t k = adjStart[c]; k < adjStart[c + 1]; ++k) {
