@@ -21,7 +21,7 @@ extern BigVector<int> par;
 extern BigVector<int> label;
 
 // How number() numbers: its own choice; breadth first; by runs without
-// rulers; by runs with a ruler about every 2^shift vertices of degree 2
+// rulers; by runs with a ruler about every 2^shift chain vertices
 // (0 <= shift < 32).
 constexpr int kChosen = -1;
 constexpr int kBreadthFirst = -2;
@@ -32,8 +32,9 @@ constexpr int kNoRulers = 64;
 // the children of a vertex consecutive numbers in list order; that is all
 // the later passes rely on. Breadth first, or by runs: vertex 1 first, then,
 // in the order of their numbers, every vertex not yet handled starts a run
-// that goes on down while the vertex reached has degree 2 (one child); each
-// vertex of a run gives its children the next numbers. Long chains are cut
+// that goes on down while the vertex reached is a chain vertex (degree 2, or
+// all its children but one are leaves) to that one child; each vertex of a
+// run gives its children the next numbers. Long chains are cut
 // at rulers and walked piece by piece, many at once; the numbers are the
 // same whatever the rulers.
 void number(bool keepLabels, int rulerShift = kChosen);
