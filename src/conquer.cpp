@@ -162,24 +162,22 @@ std::size_t walkedCap = kWalked;
 
 inline void walkTo(int entry) {
   if (walkedLength == walked.size() && walked.size() < walkedCap)
-    walked.resize(std::min(walkedCap, 2 * walked.size()));
+    walked.resize(std::min(walkedCap, std::max<std::size_t>(1024, 2 * walked.size())));
   if (walkedLength < walked.size()) walked[walkedLength] = entry;
   ++walkedLength;
 }
 
 // Lowers the size of v and of each vertex above it up to root by drop, and
 // marks that path with a new stamp, which it returns. v is the last walk's
-// centroid, or its parent when !centroidToo. The walk took that very path
-// down, and goes over it again where it was kept. Otherwise, up a chain of
-// only children the parent of u is u - 1: the chain's top is found from the
-// cut bytes alone, and the run below it is updated in one sweep, where
-// following par would wait for each load in turn.
-std::uint32_t lowerPath(int v, int root, int drop, bool centroidToo) {
+// centroid or its parent. The walk took that very path down, and goes over it
+// again where it was kept, up to v: a parent has the smaller number.
+// Otherwise, up a chain of only children the parent of u is u - 1: the
+// chain's top is found from the cut bytes alone, and the run below it is
+// updated in one sweep, where following par would wait for each load in turn.
+std::uint32_t lowerPath(int v, int root, int drop) {
   std::uint32_t stamp = ++lastStamp;
   if (walkedLength <= walked.size()) {
     std::size_t length = walkedLength;
-    int lastEntry = walked[length - 1];
-    if (!centroidToo && lastEntry > 0) --length;
     int before = 0;
     for (std::size_t k = 0; k < length; ++k) {
       int entry = walked[k];
@@ -216,17 +214,13 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
   // Down from the root towards the one side that holds more than half, if
   // any: the vertex where that stops is a centroid.
   int c = root;
-  if (walked.empty()) walked.resize(std::min<std::size_t>(1024, walkedCap));
   walkedLength = 0;
   walkTo(root);
   for (;;) {
-    // Along a chain from c, the part's vertices are c up to c + sz[c] - 1
-    // at most, and sz[c + i] = sz[c] - i: the walk goes on while that is
-    // more than half.
-    // The children of c in the part hold sz[c] - 1 vertices in all: where
-    // those other than the one tried hold at most half, no child does.
     int code = cut[c];
     if (code & kHeavy) {
+      // The children of c in the part hold sz[c] - 1 vertices in all: where
+      // those other than the one tried hold at most half, no child does.
       int h = c + ((code >> 1) & kMaxHint);
       bool inPart = !(cut[h] & 1);
       if (inPart && 2LL * sz[h] > tot) {
@@ -238,6 +232,9 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
       }
       if (2LL * (sz[c] - 1 - (inPart ? sz[h] : 0)) <= tot) break;
     } else if (int chain = code >> 1; chain > 0) {
+      // Along a chain from c, the part's vertices are c up to c + sz[c] - 1
+      // at most, and sz[c + i] = sz[c] - i: the walk goes on while that is
+      // more than half.
       int steps = std::min({chain, sz[c] - 1, sz[c] - tot / 2 - 1});
       if (steps > 0) {
         c += steps;
@@ -318,8 +315,7 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
         cut[c] |= 1;
         if (cutLevel != nullptr) (*cutLevel)[c] = pieceLevel;
         upCut = true;
-        if (size > 1)
-          todo.push_back({root, up, size, pieceLevel, lowerPath(up, root, subtree, false)});
+        if (size > 1) todo.push_back({root, up, size, pieceLevel, lowerPath(up, root, subtree)});
       } else {
         // A subtree below c, with its sizes as they are, started at w.
         cut[w] |= 1;
@@ -338,7 +334,7 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
       sz[c] = rest;
       stamp = 0;
     } else {
-      stamp = lowerPath(c, root, cutBelow, true);
+      stamp = lowerPath(c, root, cutBelow);
     }
   }
 }
