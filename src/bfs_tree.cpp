@@ -76,6 +76,40 @@ constexpr int kPureParentFirst = 3 << 29;
 constexpr int kKinds = 3 << 29;
 constexpr int kVisit = INT_MIN;
 
+// The code of a chain vertex whose chain goes through a and b, in its list's
+// order; pure when it has degree 2.
+inline int chainCode(int a, int b, bool pure) {
+  return (a ^ b) | (pure ? kPure | (a < b ? kLowFirst : 0) : 0);
+}
+
+// The kind of a pure chain vertex with the given code, entered from `from`
+// and going on to cont.
+inline int pureKind(int code, int from, int cont) {
+  bool parentFirst = ((code & kLowFirst) != 0) == (from < cont);
+  return parentFirst ? kPureParentFirst : kPureChildFirst;
+}
+
+// Gives the children of a chain vertex with leaves, cur (in input numbers,
+// entered from `from`, numbered at), the numbers from next on in list order:
+// each leaf is labelled as one, and the number that its continuation cont
+// gets is returned for its run to go on at.
+inline int numberChainChildren(int cur, int from, int cont, int at, int& next, int* up,
+                               int* label) {
+  int contAt = 0;
+  for (std::uint32_t k = gStart[cur]; k < gStart[cur + 1]; ++k) {
+    int w = gList[k];
+    if (w == from) continue;
+    up[next] = at;
+    if (w == cont) {
+      contAt = next;
+    } else {
+      label[next] = w | kLeafKind;
+    }
+    ++next;
+  }
+  return contAt;
+}
+
 // A ruler's entry: the vertex, the two neighbours its chain goes through, in
 // list order, and its number of children; for each direction (kEnd fields
 // each) where a walk from the ruler stops (the next ruler or a vertex that is
@@ -225,7 +259,7 @@ void fillFromRulers(const int* e, const int* table, int rulers, bool leafy, int*
     int down = r[kDown];
     int a = r[kNb0];
     int b = r[kNb0 + 1];
-    int code = (a ^ b) | (r[kChildren] == 1 ? kPure | (a < b ? kLowFirst : 0) : 0);
+    int code = chainCode(a, b, r[kChildren] == 1);
     w = {r[kNb0 + 1 - down],
          r[kVertex],
          r[kNumber],
@@ -254,22 +288,9 @@ void fillFromRulers(const int* e, const int* table, int rulers, bool leafy, int*
       Walk& w = walks[k];
       bool going = true;
       if (w.listed) {
-        int base = w.next;
-        int contAt = 0;
-        for (std::uint32_t j = gStart[w.cur]; j < gStart[w.cur + 1]; ++j) {
-          int x = gList[j];
-          if (x == w.parent) continue;
-          up[w.next] = w.at;
-          if (x == w.cont) {
-            contAt = w.next;
-          } else {
-            label[w.next] = x | kLeafKind;
-          }
-          ++w.next;
-        }
-        first[w.at] = base;
+        first[w.at] = w.next;
         label[w.at] = w.cur;
-        going = advance(w, contAt);
+        going = advance(w, numberChainChildren(w.cur, w.parent, w.cont, w.at, w.next, up, label));
       }
       if (going && !w.listed) {
         int code = w.code != 0 ? w.code : e[w.cur];
@@ -278,8 +299,7 @@ void fillFromRulers(const int* e, const int* table, int rulers, bool leafy, int*
         // Where chain vertices have leaves, cont may need its list.
         if (leafy) __builtin_prefetch(&gStart[w.cont]);
         if ((code & kPure) != 0) {
-          bool parentFirst = ((code & kLowFirst) != 0) == (w.parent < w.cont);
-          label[w.at] = w.cur | (parentFirst ? kPureParentFirst : kPureChildFirst);
+          label[w.at] = w.cur | pureKind(code, w.parent, w.cont);
           first[w.at] = w.next;
           up[w.next] = w.at;
           int at = w.next++;
@@ -350,8 +370,7 @@ void numberByRuns(int rulerShift) {
       e[u] = kBranch | ++rulers;
       continue;
     }
-    e[u] = inner[0] ^ inner[1];
-    if (degree == 2) e[u] |= kPure | (inner[0] < inner[1] ? kLowFirst : 0);
+    e[u] = chainCode(inner[0], inner[1], degree == 2);
   }
   walkFromRulers(e, table, rulers);
   placeStops(table, rulers);
@@ -390,22 +409,11 @@ void numberByRuns(int rulerShift) {
         int contAt = next;
         first[at] = next;
         if ((code & kPure) != 0) {
-          bool parentFirst = ((code & kLowFirst) != 0) == (from < cont);
-          label[at] = cur | (parentFirst ? kPureParentFirst : kPureChildFirst);
+          label[at] = cur | pureKind(code, from, cont);
           up[next++] = at;
         } else {
           label[at] = cur;
-          for (std::uint32_t k = gStart[cur]; k < gStart[cur + 1]; ++k) {
-            int w = gList[k];
-            if (w == from) continue;
-            up[next] = at;
-            if (w == cont) {
-              contAt = next;
-            } else {
-              label[next] = w | kLeafKind;
-            }
-            ++next;
-          }
+          contAt = numberChainChildren(cur, from, cont, at, next, up, label.data());
         }
         from = cur;
         cur = cont;
