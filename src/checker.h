@@ -28,5 +28,12 @@ extern int inputDep;
 extern int stdDep;
 
 // Fills gStart and gList from the edges xs and ys (1..n-1): for edge i,
-// ys[i] is listed for xs[i], then xs[i] for ys[i]. Needs 2 <= n.
-void buildAdjacency(const BigVector<int>& xs, const BigVector<int>& ys);
+// ys[i] is listed for xs[i], then xs[i] for ys[i]. Needs 2 <= n. The lists
+// are built by blocks of 2^blockShift vertices (1 to kMaxBlockShift), or
+// straight from the edges (kDirectLists); by default, as suits n. Every way
+// gives the same lists.
+constexpr int kChosenBlocks = -1;
+constexpr int kDirectLists = 0;
+constexpr int kMaxBlockShift = 16;
+void buildAdjacency(const BigVector<int>& xs, const BigVector<int>& ys,
+                    int blockShift = kChosenBlocks);

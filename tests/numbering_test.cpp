@@ -1,9 +1,11 @@
-// The tree's numbering in this process: by runs, the chains cut at rulers of
-// every density gives the very numbers of the serial walk without rulers;
-// and the reference and the least depth come out the same, level by level
-// and rank by rank, whichever numbering they run on.
+// The tree's lists and numbering in this process: the lists built by blocks
+// of every size are the lists built straight from the edges; by runs, the
+// chains cut at rulers of every density gives the very numbers of the serial
+// walk without rulers; and the reference and the least depth come out the
+// same, level by level and rank by rank, whichever numbering they run on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -100,6 +102,23 @@ std::vector<std::pair<std::string, Tree>> trees() {
     }
   }
   return out;
+}
+
+// Blocks of two vertices (most of them holding a few list entries, some
+// one), of a few, and one block for the whole tree.
+TEST(Lists, BlocksOfEverySizeGiveTheDirectLists) {
+  for (const auto& [name, tree] : trees()) {
+    storeTree(tree);
+    buildAdjacency(X, Y, kDirectLists);
+    std::vector<std::uint32_t> start(gStart.begin(), gStart.end());
+    std::vector<int> list(gList.begin(), gList.end());
+    for (int shift : {1, 2, 5, kMaxBlockShift}) {
+      buildAdjacency(X, Y, shift);
+      std::string context = name + " blocks of 2^" + std::to_string(shift);
+      ASSERT_EQ(std::vector<std::uint32_t>(gStart.begin(), gStart.end()), start) << context;
+      ASSERT_EQ(std::vector<int>(gList.begin(), gList.end()), list) << context;
+    }
+  }
 }
 
 TEST(Numbering, RulersOfEveryDensityGiveTheSerialNumbers) {
