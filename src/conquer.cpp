@@ -205,17 +205,67 @@ std::uint32_t lowerPath(int v, int root, int drop) {
   }
 }
 
+// Where a walk down from the root of the last walk's part would be after
+// following that walk's path, now that the part has tot vertices and the
+// sizes along the path are lowered: at the path's deepest vertex that still
+// holds more than half. The sizes fall along the path, so that vertex is
+// found by halving, over the record's entries and then within a chain; the
+// record is cut back to end there. Needs the record whole.
+int resumeWalk(int tot) {
+  auto lastOf = [](int entry) { return entry > 0 ? entry : -entry; };
+  auto holdsHalf = [tot](int v) { return 2LL * sz[v] > tot; };
+  // walked[0] is the root, which holds all tot: the entries up to `keep`
+  // hold more than half, those from `fails` on do not (if any).
+  const std::size_t length = walkedLength;
+  std::size_t keep = 0;
+  std::size_t fails = length;
+  while (fails - keep > 1) {
+    std::size_t mid = keep + (fails - keep) / 2;
+    if (holdsHalf(lastOf(walked[mid]))) {
+      keep = mid;
+    } else {
+      fails = mid;
+    }
+  }
+  int at = lastOf(walked[keep]);
+  walkedLength = keep + 1;
+  if (fails < length && walked[fails] < 0) {
+    // A chain at + 1 .. -walked[fails], whose last vertex does not hold
+    // more than half: the walk goes on down it as far as its vertices do.
+    int below = at;
+    int beyond = -walked[fails];
+    while (beyond - below > 1) {
+      int mid = below + (beyond - below) / 2;
+      if (holdsHalf(mid)) {
+        below = mid;
+      } else {
+        beyond = mid;
+      }
+    }
+    if (below > at) {
+      walked[walkedLength++] = -below;
+      at = below;
+    }
+  }
+  return at;
+}
+
 }  // namespace
 
 int Ea;
 int Eb;
 
-int getroot(int root, int s, int tot, std::uint32_t stamp) {
+int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume) {
   // Down from the root towards the one side that holds more than half, if
-  // any: the vertex where that stops is a centroid.
+  // any: the vertex where that stops is a centroid. Where the last walk's
+  // path is known to start the same way, from as far down it as it goes.
   int c = root;
-  walkedLength = 0;
-  walkTo(root);
+  if (resume && walkedLength <= walked.size() && walkedLength > 0 && walked[0] == root) {
+    c = resumeWalk(tot);
+  } else {
+    walkedLength = 0;
+    walkTo(root);
+  }
   for (;;) {
     int code = cut[c];
     if (code & kHeavy) {
@@ -294,9 +344,11 @@ int getroot(int root, int s, int tot, std::uint32_t stamp) {
 }
 
 void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
+  // Whether the part keeps the root of the last walk, whose path is kept.
+  bool resume = false;
   for (;;) {
     if (tot <= 1) return;  // a single vertex: no edge, depth 0
-    int c = getroot(root, s, tot, stamp);
+    int c = getroot(root, s, tot, stamp, resume);
     int up = c == root ? 0 : par[c];
     int subtree = sz[c];  // c's own subtree, as the part was found
     int rest = tot;
@@ -333,8 +385,12 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
       root = c;
       sz[c] = rest;
       stamp = 0;
+      resume = false;
     } else {
+      // The sizes from the root down to c, the last walk's path, are
+      // lowered: the next walk picks that path up where it still leads.
       stamp = lowerPath(c, root, cutBelow);
+      resume = true;
     }
   }
 }

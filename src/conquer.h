@@ -17,8 +17,10 @@ extern int Eb;
 // The vertex where the part with the given root, start vertex s and tot
 // vertices is cut: a centroid. Lists the centroid's components in the order
 // they are cut, and sets Ea and Eb to the part's first cut edge (Ea on the
-// start's side). stamp marks the part's root-to-start path.
-int getroot(int root, int s, int tot, std::uint32_t stamp);
+// start's side). stamp marks the part's root-to-start path. resume: the
+// part has the root of the last call's part, and the sizes along that call's
+// path down are up to date.
+int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume = false);
 
 // Cuts that part, found at the given nesting level, and keeps cutting at the
 // same vertex while it stays a centroid. Records the deepest level reached
