@@ -347,14 +347,19 @@ void numberByRuns(int rulerShift) {
       // The bits of the neighbours a few lists on.
       if (at + 16 < gList.size())
         __builtin_prefetch(&leaves[static_cast<std::size_t>(gList[at + 16]) / 32]);
+      // Counted without a branch on the bits, which follow no pattern: each
+      // neighbour goes to the slot of the next inner one, where the next
+      // neighbour overwrites it if it was a leaf.
       int found = 0;
-      for (std::uint32_t k = at; k < at + degree && found <= 2; ++k) {
+      int slots[3];
+      for (std::uint32_t k = at; k < at + degree; ++k) {
         int w = gList[k];
-        if (isLeaf(w)) continue;
-        if (found < 2) inner[found] = w;
-        ++found;
+        slots[found < 2 ? found : 2] = w;
+        found += static_cast<int>(isLeaf(w) ^ 1);
       }
       if (found != 2) continue;
+      inner[0] = slots[0];
+      inner[1] = slots[1];
     }
     leafy |= degree > 2;
     // A ruler about every 2^rulerShift chain vertices, scattered by a hash
