@@ -56,13 +56,31 @@ void numberBreadthFirst() {
 // kBranch | i (i >= 1) for a ruler, a chain vertex that keeps the i-th entry
 // of the ruler table; and for any other chain vertex the exclusive or of its
 // parent and continuation, so that a walk along a chain steps from cur to
-// (e[cur] & kId) ^ prev with one memory access a vertex. kPure marks a chain
-// vertex of degree 2, and then kLowFirst that the lower of its two
-// neighbours comes first in its list. The runs need n < 2^29.
+// (e[cur] & id) ^ prev with one memory access a vertex (id: the bits of a
+// vertex number, below; kId at most). kPure marks a chain vertex of degree
+// 2, and then kLowFirst that the lower of its two neighbours comes first in
+// its list. The runs need n < 2^29.
 constexpr int kBranch = INT_MIN;
 constexpr int kPure = 1 << 30;
 constexpr int kLowFirst = 1 << 29;
 constexpr int kId = kLowFirst - 1;
+
+// Where the vertex numbers leave bits of e[] spare below kLowFirst, a chain
+// vertex with leaves keeps its number of children there, above the exclusive
+// or, in up to 4 bits; all ones in that field: too many, read from its
+// list's bounds.
+struct CodeBits {
+  int shift;  // the width of a vertex number
+  int id;     // the exclusive or: e[u] & id
+  int many;   // the field's all ones (0 where there is no room)
+};
+
+inline CodeBits codeBits() {
+  int shift = 1;
+  while (shift < 29 && (n >> shift) != 0)
+    ++shift;
+  return {shift, (1 << shift) - 1, std::min(15, (1 << (29 - shift)) - 1)};
+}
 
 // label[v] once the runs have numbered v: its input number and how its list
 // is written in the new numbers. A leaf's list is its parent; a pure chain
@@ -134,10 +152,12 @@ enum RulerField {
 // Walks the chains from every ruler in both directions, kWalks walks
 // interleaved: each step's access is fetched a whole round ahead, so that
 // that many are in flight at once. A vertex with leaves has its number of
-// children read from its list's bounds a round after its step.
+// children in its code, or, where that is too many, read from its list's
+// bounds a round after its step.
 constexpr int kWalks = 32;
 
 void walkFromRulers(const int* e, int* table, int rulers) {
+  const CodeBits bits = codeBits();
   struct Walk {
     int* out;  // the ruler's fields for this direction
     int prevParent;
@@ -173,7 +193,7 @@ void walkFromRulers(const int* e, int* table, int rulers) {
       }
       int code = e[w.cur];
       if (code >= 0) {
-        int next = (code & kId) ^ w.prev;
+        int next = (code & bits.id) ^ w.prev;
         w.prevParent = w.prev;
         w.prev = w.cur;
         w.cur = next;
@@ -181,8 +201,14 @@ void walkFromRulers(const int* e, int* table, int rulers) {
         ++w.total;
         w.last = 1;
         if ((code & kPure) == 0) {
-          w.pending = w.prev;
-          __builtin_prefetch(&gStart[w.prev]);
+          int children = (code >> bits.shift) & bits.many;
+          if (children != bits.many) {
+            w.total += children - 1;
+            w.last = children;
+          } else {
+            w.pending = w.prev;
+            __builtin_prefetch(&gStart[w.prev]);
+          }
         }
         __builtin_prefetch(&e[next]);
         ++k;
@@ -240,6 +266,7 @@ void placeStops(int* table, int rulers) {
 // leaves has its list fetched a round before it is read.
 void fillFromRulers(const int* e, const int* table, int rulers, bool leafy, int* first, int* up,
                     int* label) {
+  const int id = codeBits().id;
   struct Walk {
     int parent;
     int cur;
@@ -294,7 +321,7 @@ void fillFromRulers(const int* e, const int* table, int rulers, bool leafy, int*
       }
       if (going && !w.listed) {
         int code = w.code != 0 ? w.code : e[w.cur];
-        w.cont = (code & kId) ^ w.parent;
+        w.cont = (code & id) ^ w.parent;
         __builtin_prefetch(&e[w.cont]);
         // Where chain vertices have leaves, cont may need its list.
         if (leafy) __builtin_prefetch(&gStart[w.cont]);
@@ -320,6 +347,7 @@ void fillFromRulers(const int* e, const int* table, int rulers, bool leafy, int*
 
 void numberByRuns(int rulerShift) {
   const std::size_t count = static_cast<std::size_t>(n);
+  const CodeBits bits = codeBits();
   // Scratch until the lists are built: e[] at the front of adj, the ruler
   // table after it, the leaves at its end (one bit each: small enough to
   // stay in cache), and each vertex's parent by number in adjStart.
@@ -376,6 +404,10 @@ void numberByRuns(int rulerShift) {
       continue;
     }
     e[u] = chainCode(inner[0], inner[1], degree == 2);
+    if (degree > 2) {
+      int children = std::min(static_cast<int>(degree) - 1, bits.many);
+      e[u] |= children << bits.shift;
+    }
   }
   walkFromRulers(e, table, rulers);
   placeStops(table, rulers);
@@ -410,7 +442,7 @@ void numberByRuns(int rulerShift) {
       known = 0;
       if (code >= 0) {
         // A chain vertex: its children, then on to its continuation.
-        int cont = (code & kId) ^ from;
+        int cont = (code & bits.id) ^ from;
         int contAt = next;
         first[at] = next;
         if ((code & kPure) != 0) {

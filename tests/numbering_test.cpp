@@ -101,6 +101,15 @@ std::vector<std::pair<std::string, Tree>> trees() {
                        scramble(tree, rng));
     }
   }
+  // A chain vertex with more children than its code holds: a path with
+  // forty leaves on one vertex.
+  Tree comb{300, {}};
+  for (int v = 2; v <= 260; ++v)
+    comb.edges.emplace_back(v - 1, v);
+  for (int v = 261; v <= 300; ++v)
+    comb.edges.emplace_back(130, v);
+  out.emplace_back("a path with forty leaves on one vertex", comb);
+  out.emplace_back("a path with forty leaves on one vertex, scrambled", scramble(comb, rng));
   return out;
 }
 
