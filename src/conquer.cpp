@@ -209,8 +209,8 @@ std::uint32_t lowerPath(int v, int root, int drop) {
 // following that walk's path, now that the part has tot vertices and the
 // sizes along the path are lowered: at the path's deepest vertex that still
 // holds more than half. The sizes fall along the path, so that vertex is
-// found by halving, over the record's entries and then within a chain; the
-// record is cut back to end there. Needs the record whole.
+// found by halving over the record's entries, then within a chain by its
+// sizes; the record is cut back to end there. Needs the record whole.
 int resumeWalk(int tot) {
   auto lastOf = [](int entry) { return entry > 0 ? entry : -entry; };
   auto holdsHalf = [tot](int v) { return 2LL * sz[v] > tot; };
@@ -230,21 +230,13 @@ int resumeWalk(int tot) {
   int at = lastOf(walked[keep]);
   walkedLength = keep + 1;
   if (fails < length && walked[fails] < 0) {
-    // A chain at + 1 .. -walked[fails], whose last vertex does not hold
-    // more than half: the walk goes on down it as far as its vertices do.
-    int below = at;
-    int beyond = -walked[fails];
-    while (beyond - below > 1) {
-      int mid = below + (beyond - below) / 2;
-      if (holdsHalf(mid)) {
-        below = mid;
-      } else {
-        beyond = mid;
-      }
-    }
-    if (below > at) {
-      walked[walkedLength++] = -below;
-      at = below;
+    // A chain at + 1 .. -walked[fails], each the only child of the one
+    // before, whose last vertex does not hold more than half: sz falls by
+    // one a step, and the walk goes on down as far as it is more than half.
+    int steps = sz[at] - tot / 2 - 1;
+    if (steps > 0) {
+      at += steps;
+      walked[walkedLength++] = -at;
     }
   }
   return at;
