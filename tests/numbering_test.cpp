@@ -39,10 +39,22 @@ Numbered numberWith(const Tree& tree, int rulerShift) {
   return got;
 }
 
-// What the later passes rely on: each child above its parent, and the
-// children of a vertex consecutive, in the order of its list.
+// What the later passes rely on: each child above its parent, the children
+// of a vertex consecutive, in the order of its list, and each list, read
+// back through the labels, the vertex's list as given.
 void expectWellNumbered(const Tree& tree, const Numbered& got, const std::string& context) {
   ASSERT_EQ(got.label[1], 1) << context;
+  std::vector<std::vector<int>> given(tree.n + 1);
+  for (auto [a, b] : tree.edges) {
+    given[a].push_back(b);
+    given[b].push_back(a);
+  }
+  for (int v = 1; v <= tree.n; ++v) {
+    std::vector<int> back;
+    for (int k = got.adjStart[v]; k < got.adjStart[v + 1]; ++k)
+      back.push_back(got.label[got.adj[k]]);
+    ASSERT_EQ(back, given[got.label[v]]) << context << " list of " << v;
+  }
   for (int v = 2; v <= tree.n; ++v)
     ASSERT_LT(got.par[v], v) << context;
   for (int v = 1; v <= tree.n; ++v) {
