@@ -207,39 +207,27 @@ std::uint32_t lowerPath(int v, int root, int drop) {
 
 // Where a walk down from the root of the last walk's part would be after
 // following that walk's path, now that the part has tot vertices and the
-// sizes along the path are lowered: at the path's deepest vertex that still
-// holds more than half. The sizes fall along the path, so that vertex is
-// found by halving over the record's entries, then within a chain by its
-// sizes; the record is cut back to end there. Needs the record whole.
+// sizes along the path are lowered: at the path's deepest kept entry that
+// still holds more than half (a vertex, or the end of a chain). The sizes
+// fall along the path, so that entry is found by halving; the record is cut
+// back to end there. Within a chain that follows it, the walk itself goes on
+// as far as it would have. Needs the record whole.
 int resumeWalk(int tot) {
   auto lastOf = [](int entry) { return entry > 0 ? entry : -entry; };
-  auto holdsHalf = [tot](int v) { return 2LL * sz[v] > tot; };
   // walked[0] is the root, which holds all tot: the entries up to `keep`
   // hold more than half, those from `fails` on do not (if any).
-  const std::size_t length = walkedLength;
   std::size_t keep = 0;
-  std::size_t fails = length;
+  std::size_t fails = walkedLength;
   while (fails - keep > 1) {
     std::size_t mid = keep + (fails - keep) / 2;
-    if (holdsHalf(lastOf(walked[mid]))) {
+    if (2LL * sz[lastOf(walked[mid])] > tot) {
       keep = mid;
     } else {
       fails = mid;
     }
   }
-  int at = lastOf(walked[keep]);
   walkedLength = keep + 1;
-  if (fails < length && walked[fails] < 0) {
-    // A chain at + 1 .. -walked[fails], each the only child of the one
-    // before, whose last vertex does not hold more than half: sz falls by
-    // one a step, and the walk goes on down as far as it is more than half.
-    int steps = sz[at] - tot / 2 - 1;
-    if (steps > 0) {
-      at += steps;
-      walked[walkedLength++] = -at;
-    }
-  }
-  return at;
+  return lastOf(walked[keep]);
 }
 
 }  // namespace
@@ -252,7 +240,7 @@ int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume) {
   // any: the vertex where that stops is a centroid. Where the last walk's
   // path is known to start the same way, from as far down it as it goes.
   int c = root;
-  if (resume && walkedLength <= walked.size() && walkedLength > 0 && walked[0] == root) {
+  if (resume && walkedLength <= walked.size()) {
     c = resumeWalk(tot);
   } else {
     walkedLength = 0;
