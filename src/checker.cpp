@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <new>
+#include <vector>
 
 #include "bfs_tree.h"
 #include "chk_input.h"
@@ -185,6 +186,20 @@ void readInput(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef CHECKER_BAKED_ARGS
+  // Built as one file for a judging system that passes no flags of its
+  // own: the baked ones come first, so that flags it does pass override
+  // them.
+  static const char* const baked[] = {CHECKER_BAKED_ARGS};
+  constexpr int kBaked = sizeof baked / sizeof baked[0];
+  std::vector<char*> args(argv, argv + argc);
+  args.insert(args.begin() + (argc > 0 ? 1 : 0), kBaked, nullptr);
+  for (int k = 0; k < kBaked; ++k)
+    args[(argc > 0 ? 1 : 0) + k] = const_cast<char*>(baked[k]);
+  args.push_back(nullptr);
+  argc += kBaked;
+  argv = args.data();
+#endif
   Options options = parseOptions(argc, argv);
   if (options.validateInput) validateInput(options);
   readInput(options);

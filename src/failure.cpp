@@ -9,6 +9,16 @@
 
 int feedbackFd = -1;
 
+namespace {
+const char* failurePrefix = "";
+int failureStatus = 0;
+}  // namespace
+
+void frameFailures(const char* prefix, int status) {
+  failurePrefix = prefix;
+  failureStatus = status;
+}
+
 bool writeAll(int fd, const char* text, unsigned long length) {
   while (length > 0) {
     ssize_t wrote = ::write(fd, text, length);
@@ -24,15 +34,16 @@ bool writeAll(int fd, const char* text, unsigned long length) {
 }
 
 void failWith(int status, const char* line) {
-  std::fprintf(stderr, "%s\n", line);
+  std::fprintf(stderr, "%s%s\n", failurePrefix, line);
   std::fflush(stderr);
   if (feedbackFd >= 0) {
     // Best effort: the status tells the judging system what happened.
+    writeAll(feedbackFd, failurePrefix, std::strlen(failurePrefix));
     writeAll(feedbackFd, line, std::strlen(line));
     writeAll(feedbackFd, "\n", 1);
     ::close(feedbackFd);
   }
-  std::exit(status);
+  std::exit(failureStatus != 0 ? failureStatus : status);
 }
 
 void failInput(const char* message) {

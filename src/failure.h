@@ -15,6 +15,18 @@ constexpr int EXIT_REJECTED = 43;
 // too. -1 when there is none.
 extern int feedbackFd;
 
+// testlib's exit statuses: accepted, wrong answer, wrong output format, a
+// fault of the judge's side, a partial score.
+constexpr int EXIT_TESTLIB_OK = 0;
+constexpr int EXIT_TESTLIB_WA = 1;
+constexpr int EXIT_TESTLIB_PE = 2;
+constexpr int EXIT_TESTLIB_FAIL = 3;
+constexpr int EXIT_TESTLIB_POINTS = 7;
+
+// How a judging interface frames a run that cannot finish: its line after
+// `prefix`, and `status` in place of the line's own (0 keeps it).
+void frameFailures(const char* prefix, int status);
+
 // Writes `line` and a line break to standard error (and to the feedback
 // file), and ends the process with `status`.
 [[noreturn]] void failWith(int status, const char* line);

@@ -16,6 +16,7 @@
 #include "chk_input.h"
 #include "failure.h"
 #include "read_input.h"
+#include "score.h"
 
 namespace judge {
 
@@ -35,14 +36,28 @@ enum class Party {
 Party party = Party::kTree;
 char partyName[400];  // the file of the tree or of the judge's answer, shown safely
 
-char feedbackName[480];  // FEEDBACK_DIR/judgemessage.txt, shown safely
+char feedbackName[480];  // the feedback or report file, shown safely
 bool validating = false;
+const Options* judging = nullptr;  // the options of a judging call
 
-// The feedback file cannot be written: a judge error.
-[[noreturn]] void failFeedback(int err) {
+// A file of the judge's cannot be written: a judge error.
+[[noreturn]] void failWriting(const char* shownName, int err) {
   char line[640];
-  std::snprintf(line, sizeof line, "error: cannot write %s (%s)", feedbackName, std::strerror(err));
+  std::snprintf(line, sizeof line, "error: cannot write %s (%s)", shownName, std::strerror(err));
   failWith(EXIT_IO_ERROR, line);
+}
+
+[[noreturn]] void failFeedback(int err) {
+  failWriting(feedbackName, err);
+}
+
+// Opens a file of the judge's for writing, created or emptied; its name,
+// shown safely, goes to shownName.
+int openForJudge(const std::string& path, char* shownName, unsigned size) {
+  showSafely(path.c_str(), shownName, size);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) failWriting(shownName, errno);
+  return fd;
 }
 
 // Writes text to the feedback file and closes it.
@@ -56,6 +71,82 @@ void finishFeedback(const std::string& text) {
     err = errno;
   }
   if (!written) failFeedback(err);
+}
+
+// The verdict on the team's answer, found once; each interface frames it.
+struct Verdict {
+  enum Outcome { kAccepted, kPartial, kWrong } outcome;
+  std::string report;      // the report lines, each with its line break
+  std::string what;        // "depth D, BOUND", "depth D is above BOUND" or the fault
+  bool fault = false;      // a fault of the team's output
+  bool malformed = false;  // that fault: malformed text
+  std::string score;       // as written
+};
+
+// Ends the run with the verdict, framed as the interface asks.
+[[noreturn]] void deliver(const Verdict& v) {
+  const Options& options = *judging;
+  std::string wrongLine =
+      std::string("wrong answer: ") + (v.malformed ? "invalid input: " : "") + v.what;
+  switch (options.judgeInterface) {
+    case Interface::kPackage: {
+      std::string text = v.report;
+      if (v.outcome == Verdict::kAccepted) text += "accepted\n";
+      if (v.outcome == Verdict::kPartial)
+        text += "partially accepted: " + v.what + ", score " + v.score + "\n";
+      if (v.outcome == Verdict::kWrong) text += wrongLine + "\n";
+      if (options.score != ScoreRule::kNone && v.outcome != Verdict::kWrong) {
+        std::string path = options.feedbackDir;
+        if (path.empty() || path.back() != '/') path += '/';
+        char shown[480];
+        int fd = openForJudge(path + "score.txt", shown, sizeof shown);
+        std::string score = v.score + "\n";
+        bool written = writeAll(fd, score.data(), score.size());
+        int err = errno;
+        if (::close(fd) != 0 && written) {
+          written = false;
+          err = errno;
+        }
+        if (!written) failWriting(shown, err);
+      }
+      finishFeedback(text);
+      std::exit(v.outcome == Verdict::kWrong ? EXIT_REJECTED : EXIT_ACCEPTED);
+    }
+    case Interface::kTestlib: {
+      std::string line = v.outcome == Verdict::kAccepted  ? "ok " + v.what
+                         : v.outcome == Verdict::kPartial ? "points " + v.score + " " + v.what
+                         : v.malformed                    ? "wrong output format " + v.what
+                                                          : "wrong answer " + v.what;
+      line += "\n";
+      std::fputs(line.c_str(), stderr);
+      std::fflush(stderr);
+      if (feedbackFd >= 0) finishFeedback(line);
+      std::exit(v.outcome == Verdict::kAccepted  ? EXIT_TESTLIB_OK
+                : v.outcome == Verdict::kPartial ? EXIT_TESTLIB_POINTS
+                : v.malformed                    ? EXIT_TESTLIB_PE
+                                                 : EXIT_TESTLIB_WA);
+    }
+    case Interface::kCms:
+      break;
+  }
+  std::string score = v.score + "\n";
+  if (!writeAll(1, score.data(), score.size())) {
+    char line[160];
+    std::snprintf(line, sizeof line, "error: cannot write the score (%s)", std::strerror(errno));
+    failWith(EXIT_IO_ERROR, line);
+  }
+  std::string line = v.outcome == Verdict::kAccepted  ? "accepted: " + v.what
+                     : v.outcome == Verdict::kPartial ? "partially accepted: " + v.what
+                                                      : wrongLine;
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  std::exit(0);
+}
+
+// A fault of the team's output: a wrong answer with a score of 0.
+[[noreturn]] void teamFault(const char* message, bool malformed) {
+  Verdict v{Verdict::kWrong, "", message, true, malformed, writeScore({0, 1})};
+  deliver(v);
 }
 
 // A fault of the text being read, found after reading it or while holding
@@ -75,21 +166,14 @@ void finishFeedback(const std::string& text) {
     case Party::kTeam:
       break;
   }
-  // The team's faults are verdicts: in the feedback file alone.
-  std::snprintf(line, sizeof line, "wrong answer: %s\n", message);
-  finishFeedback(line);
-  std::exit(EXIT_REJECTED);
+  teamFault(message, false);
 }
 
-// Malformed text: today's "invalid input" for an answer given with --tree,
-// a fault of its party otherwise.
+// Malformed text: "invalid input" for an answer given with --tree, a fault
+// of its party otherwise.
 void malformed(const char* message) {
   if (party == Party::kAnswer) failInput(message);
-  if (party == Party::kTeam) {
-    char line[320];
-    std::snprintf(line, sizeof line, "invalid input: %s", message);
-    fault(line);
-  }
+  if (party == Party::kTeam) teamFault(message, true);
   fault(message);
 }
 
@@ -199,7 +283,8 @@ void readTreeFile(const char* file) {
   // In validator mode standard input is the team's: "-" is a file's name.
   int fd = openNamed(file, partyName, sizeof partyName, !validating);
   readFrom(fd, partyName, malformed);
-  n = readCount(false);
+  // A judging interface's tree must begin with its count.
+  n = readCount(validating);
   readEdges(n, X, Y, true);
   if (fd != 0) ::close(fd);
   if (n > 1) {
@@ -214,13 +299,17 @@ void readTreeFile(const char* file) {
 
 void openFeedback(const Options& options) {
   validating = true;
+  judging = &options;
+  if (options.judgeInterface == Interface::kTestlib) {
+    frameFailures("FAIL ", EXIT_TESTLIB_FAIL);
+    if (options.reportFile != nullptr)
+      feedbackFd = openForJudge(options.reportFile, feedbackName, sizeof feedbackName);
+    return;
+  }
+  if (options.judgeInterface != Interface::kPackage) return;
   std::string path = options.feedbackDir;
   if (path.empty() || path.back() != '/') path += '/';
-  path += "judgemessage.txt";
-  showSafely(path.c_str(), feedbackName, sizeof feedbackName);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) failFeedback(errno);
-  feedbackFd = fd;
+  feedbackFd = openForJudge(path + "judgemessage.txt", feedbackName, sizeof feedbackName);
 }
 
 void readAnswer(const Options& options) {
@@ -238,7 +327,8 @@ void readAnswer(const Options& options) {
     }
     party = validating ? Party::kTeam : Party::kAnswer;
     char name[400];
-    int fd = openNamed(validating ? nullptr : options.file, name, sizeof name);
+    int fd =
+        openNamed(validating ? options.teamOutput : options.file, name, sizeof name, !validating);
     readFrom(fd, name, malformed);
     readHeld(options.answer);
     if (fd != 0) ::close(fd);
@@ -287,15 +377,17 @@ void verdict(const Options& options, int leastDep) {
   const char* boundName = options.accept == Accept::kStd       ? "the std solution's "
                           : options.accept == Accept::kOptimal ? "the least depth "
                                                                : "the judge's answer's ";
-  bool accepted = inputDep <= bound;
-  if (accepted) {
-    text += "accepted\n";
-  } else {
-    text += "wrong answer: depth " + std::to_string(inputDep) + " is above " + boundName +
-            std::to_string(bound) + "\n";
-  }
-  finishFeedback(text);
-  std::exit(accepted ? EXIT_ACCEPTED : EXIT_REJECTED);
+  Score score = scoreOf(options.score, options.scoreK, inputDep, bound);
+  Verdict v{score.full()   ? Verdict::kAccepted
+            : score.zero() ? Verdict::kWrong
+                           : Verdict::kPartial,
+            text,
+            "depth " + std::to_string(inputDep) + (score.full() ? ", " : " is above ") + boundName +
+                std::to_string(bound),
+            false,
+            false,
+            writeScore(score, options.scoreMaxUnits, options.scoreMaxDecimals)};
+  deliver(v);
 }
 
 }  // namespace judge

@@ -18,6 +18,9 @@ namespace {
 const char kUsage[] =
     "Usage: checker [OPTION]... [FILE]\n"
     "  or:  checker [OPTION]... INPUT JUDGE_ANSWER FEEDBACK_DIR < team_output\n"
+    "  or:  checker --interface=testlib [OPTION]... INPUT OUTPUT ANSWER [REPORT]\n"
+    "  or:  checker --interface=cms [OPTION]... INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT\n"
+    "  or:  checker --validate-input [OPTION]... [FILE]\n"
     "Reads a tree as its vertex count and an ordered list of its edges from FILE\n"
     "(standard input when FILE is absent or -), takes the order as the cutting\n"
     "order to measure, and reports the recursion depth of that order and of the\n"
@@ -40,11 +43,20 @@ const char kUsage[] =
     "  --accept=BOUND   validator mode: accept an answer whose depth is at most\n"
     "                   that of std (the default), optimal or answer (the order\n"
     "                   in JUDGE_ANSWER)\n"
+    "  --interface=WHICH the judging interface of the three operands: package\n"
+    "                   (the default), testlib or cms\n"
+    "  --score=RULE     partial scores for a depth above the bound: ratio\n"
+    "                   (bound/depth) or linear:K (1 - (depth-bound)/K)\n"
+    "  --score-max=M    with --score, the score of a full answer (default 1)\n"
     "  --validate-input check that FILE is a test in the exact format: a tree,\n"
     "                   one edge a line, nothing else; exit 42 if so, 43 if not\n"
     "  --min-n=N, --max-n=N\n"
     "                   with --validate-input, the bounds of the vertex count\n"
     "                   (1 and 2147483647 by default)\n"
+    "  --testset, --group, --testOverviewLogFileName, --testMarkupFileName,\n"
+    "  --testCase, --testCaseFileName\n"
+    "                   with --validate-input --interface=testlib: the judging\n"
+    "                   system's own validator options, accepted and ignored\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n"
     "\n"
@@ -53,6 +65,11 @@ const char kUsage[] =
     "\n"
     "Validator mode (three operands): INPUT is the test's tree, the team's answer\n"
     "comes on standard input, the verdict goes to FEEDBACK_DIR/judgemessage.txt.\n"
+    "With --interface=testlib the answer is OUTPUT and the verdict goes to\n"
+    "standard error (and REPORT) and the exit status: 0 ok, 1 wrong answer,\n"
+    "2 wrong output format, 3 fail, 7 points; with --interface=cms the answer\n"
+    "is CONTESTANT_OUTPUT, the score goes to standard output and the message\n"
+    "to standard error.\n"
     "\n"
     "Exit status:\n"
     "  0  the report (or the order, or the graph) was written\n"
@@ -91,7 +108,17 @@ enum Key {
   kAccept = 'c',
   kValidateInput = 'I',
   kMinN = 'm',
-  kMaxN = 'M'
+  kMaxN = 'M',
+  kInterface = 'i',
+  kScore = 's',
+  kScoreMax = 'S',
+  // A testlib validator's own options, accepted and ignored.
+  kTestset = 1000,
+  kGroup,
+  kTestOverviewLog,
+  kTestMarkup,
+  kTestCase,
+  kTestCaseFile
 };
 
 const option kLong[] = {{"help", no_argument, nullptr, kHelp},
@@ -106,6 +133,15 @@ const option kLong[] = {{"help", no_argument, nullptr, kHelp},
                         {"validate-input", no_argument, nullptr, kValidateInput},
                         {"min-n", required_argument, nullptr, kMinN},
                         {"max-n", required_argument, nullptr, kMaxN},
+                        {"interface", required_argument, nullptr, kInterface},
+                        {"score", required_argument, nullptr, kScore},
+                        {"score-max", required_argument, nullptr, kScoreMax},
+                        {"testset", required_argument, nullptr, kTestset},
+                        {"group", required_argument, nullptr, kGroup},
+                        {"testOverviewLogFileName", required_argument, nullptr, kTestOverviewLog},
+                        {"testMarkupFileName", required_argument, nullptr, kTestMarkup},
+                        {"testCase", required_argument, nullptr, kTestCase},
+                        {"testCaseFileName", required_argument, nullptr, kTestCaseFile},
                         {nullptr, 0, nullptr, 0}};
 
 const char* longName(int key) {
@@ -133,6 +169,39 @@ int indexOf(const char* value, const char* const* names) {
 
 const char* const kAnswerForms[] = {"input", "pairs", "indices", nullptr};
 const char* const kBounds[] = {"std", "optimal", "answer", nullptr};
+const char* const kInterfaces[] = {"package", "testlib", "cms", nullptr};
+
+// The operands each interface takes, for its messages.
+const char* const kOperandsOf[] = {"the three operands INPUT JUDGE_ANSWER FEEDBACK_DIR",
+                                   "the operands INPUT OUTPUT ANSWER [REPORT]",
+                                   "the three operands INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT"};
+
+// A whole number of at most `digits` plain decimal digits, or -1.
+long long plainNumber(const char* text, std::size_t digits) {
+  std::size_t length = std::strspn(text, "0123456789");
+  if (length == 0 || length > digits || text[length] != '\0') return -1;
+  return std::strtoll(text, nullptr, 10);
+}
+
+// --score-max: a positive number of plain digits with an optional fraction,
+// at most 9 digits on each side of the point.
+bool readScoreMax(const char* text, Options& options) {
+  std::size_t whole = std::strspn(text, "0123456789");
+  std::size_t fraction = 0;
+  if (text[whole] == '.') fraction = std::strspn(text + whole + 1, "0123456789");
+  std::size_t length = whole + (text[whole] == '.' ? 1 + fraction : 0);
+  if (whole == 0 || whole > 9 || fraction > 9 || text[length] != '\0' ||
+      (text[whole] == '.' && fraction == 0))
+    return false;
+  long long units = 0;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p != '.') units = units * 10 + (*p - '0');
+  }
+  if (units == 0) return false;
+  options.scoreMaxUnits = units;
+  options.scoreMaxDecimals = static_cast<int>(fraction);
+  return true;
+}
 
 // The values an option takes, for its messages.
 const char* valuesOf(int key) {
@@ -148,6 +217,16 @@ const char* valuesOf(int key) {
     case kMinN:
     case kMaxN:
       return "a whole number from 0 to 2147483647";
+    case kInterface:
+      return "package, testlib or cms";
+    case kScore:
+      return "ratio or linear:K, K a whole number from 1 to 1000000000";
+    case kScoreMax:
+      return "a positive number such as 30 or 2.5";
+    case kTestset:
+    case kGroup:
+    case kTestCase:
+      return "a value";
     default:
       return "a file";
   }
@@ -193,7 +272,15 @@ Options parseOptions(int argc, char** argv) {
   bool answerGiven = false;
   bool acceptGiven = false;
   const char* boundGiven = nullptr;  // --min-n or --max-n
-  opterr = 0;                        // every complaint is ours, on one line
+  bool interfaceGiven = false;
+  bool scoreMaxGiven = false;
+  const char* testlibGiven = nullptr;  // a testlib validator's own option
+  // testlib's XML report: getopt would take it for options.
+  for (int k = 1; k < argc && std::strcmp(argv[k], "--") != 0; ++k) {
+    if (std::strcmp(argv[k], "-appes") == 0)
+      usageError("-appes (an XML report) is not supported: give INPUT OUTPUT ANSWER [REPORT]");
+  }
+  opterr = 0;  // every complaint is ours, on one line
   for (;;) {
     int previous = optind;
     int key = getopt_long(argc, argv, ":", kLong, nullptr);
@@ -257,6 +344,35 @@ Options parseOptions(int argc, char** argv) {
         boundGiven = key == kMinN ? "--min-n" : "--max-n";
         break;
       }
+      case kInterface: {
+        int k = indexOf(optarg, kInterfaces);
+        if (k < 0) wrongValue(key, optarg);
+        options.judgeInterface = static_cast<Interface>(k);
+        interfaceGiven = true;
+        break;
+      }
+      case kScore:
+        if (std::strcmp(optarg, "ratio") == 0) {
+          options.score = ScoreRule::kRatio;
+        } else {
+          long long k = std::strncmp(optarg, "linear:", 7) == 0 ? plainNumber(optarg + 7, 10) : -1;
+          if (k < 1 || k > 1000000000) wrongValue(key, optarg);
+          options.score = ScoreRule::kLinear;
+          options.scoreK = k;
+        }
+        break;
+      case kScoreMax:
+        if (!readScoreMax(optarg, options)) wrongValue(key, optarg);
+        scoreMaxGiven = true;
+        break;
+      case kTestset:
+      case kGroup:
+      case kTestOverviewLog:
+      case kTestMarkup:
+      case kTestCase:
+      case kTestCaseFile:
+        testlibGiven = longName(key);
+        break;
       case ':':
         usageError("--%s needs a value: %s", longName(optopt), valuesOf(optopt));
       default:  // '?'
@@ -271,6 +387,30 @@ Options parseOptions(int argc, char** argv) {
     }
   }
   int operands = argc - optind;
+  const Interface judging = options.judgeInterface;
+  const char* interfaceName = kInterfaces[static_cast<int>(judging)];
+  if (testlibGiven != nullptr && !(options.validateInput && judging == Interface::kTestlib))
+    usageError("--%s needs --validate-input --interface=testlib", testlibGiven);
+  if (interfaceGiven && !options.validateInput) {
+    // The interface names the operands.
+    bool fits = operands == 3 || (judging == Interface::kTestlib && operands == 4);
+    if (!fits)
+      usageError("--interface=%s needs %s", interfaceName, kOperandsOf[static_cast<int>(judging)]);
+    options.validator = true;
+    options.file = argv[optind];
+    if (judging == Interface::kPackage) {
+      options.judgeAnswer = argv[optind + 1];
+      options.feedbackDir = argv[optind + 2];
+    } else if (judging == Interface::kTestlib) {
+      options.teamOutput = argv[optind + 1];
+      options.judgeAnswer = argv[optind + 2];
+      if (operands == 4) options.reportFile = argv[optind + 3];
+    } else {
+      options.judgeAnswer = argv[optind + 1];
+      options.teamOutput = argv[optind + 2];
+    }
+    operands = 0;  // taken
+  }
   if (operands == 2) {
     char first[400];
     char second[400];
@@ -309,12 +449,18 @@ Options parseOptions(int argc, char** argv) {
                         : answerGiven                      ? "--answer"
                         : acceptGiven                      ? "--accept"
                                                            : nullptr;
+    if (other == nullptr && options.score != ScoreRule::kNone) other = "--score";
+    if (other == nullptr && scoreMaxGiven) other = "--score-max";
+    if (other == nullptr && judging == Interface::kCms) other = "--interface=cms";
     if (other != nullptr) usageError("--validate-input cannot be combined with %s", other);
     if (options.validator)
       usageError("--validate-input cannot be combined with the three operands of validator mode");
     return options;
   }
   if (boundGiven != nullptr) usageError("%s needs --validate-input", boundGiven);
+  if (scoreMaxGiven && options.score == ScoreRule::kNone) usageError("--score-max needs --score");
+  if (scoreMaxGiven && judging == Interface::kCms)
+    usageError("--score-max cannot be combined with --interface=cms");
   if (options.validator) {
     const char* other = options.tree != nullptr            ? "--tree"
                         : options.explain                  ? "--explain"
@@ -326,6 +472,8 @@ Options parseOptions(int argc, char** argv) {
   } else {
     if (acceptGiven)
       usageError("--accept needs the three operands INPUT JUDGE_ANSWER FEEDBACK_DIR");
+    if (options.score != ScoreRule::kNone)
+      usageError("--score needs the three operands of a judging interface");
     if (options.tree != nullptr && options.order != Solution::kNone)
       usageError("--order cannot be combined with --tree");
     if (answerGiven && options.tree == nullptr && options.order == Solution::kNone)

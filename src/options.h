@@ -1,5 +1,5 @@
-// The command line: checker [OPTION]... [FILE], and, as a judge's output
-// validator, checker [OPTION]... INPUT JUDGE_ANSWER FEEDBACK_DIR.
+// The command line: checker [OPTION]... [FILE], and, as a judge's checker,
+// checker [OPTION]... with the operands of a judging interface.
 #pragma once
 
 // Which solution an option names.
@@ -12,6 +12,16 @@ enum class AnswerFormat { kInput, kPairs, kIndices };
 // What an answer's depth must not exceed to be accepted.
 enum class Accept { kStd, kOptimal, kAnswer };
 
+// The judging interface of a call with operands: the problem package
+// format's output validator (INPUT JUDGE_ANSWER FEEDBACK_DIR, the team's
+// output on standard input), testlib's checker (INPUT OUTPUT ANSWER
+// [REPORT]) or CMS's (INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT).
+enum class Interface { kPackage, kTestlib, kCms };
+
+// How an answer deeper than the bound is scored: not at all (a wrong
+// answer), bound/depth, or 1 - (depth - bound)/K.
+enum class ScoreRule { kNone, kRatio, kLinear };
+
 struct Options {
   bool explain = false;              // --explain: the deepest chain of cuts of each solution
   bool optimal = false;              // --optimal: the least depth of any order
@@ -23,11 +33,21 @@ struct Options {
   const char* tree = nullptr;
   AnswerFormat answer = AnswerFormat::kInput;  // --answer=input|pairs|indices
   Accept accept = Accept::kStd;                // --accept=std|optimal|answer
-  // Validator mode, with three operands: file is the test's tree, and the
-  // team's answer comes on standard input.
+  // Judging with the operands of an interface: file is the test's tree, the
+  // team's answer comes from teamOutput (standard input when null), the
+  // judge's answer from judgeAnswer; the package interface writes to
+  // feedbackDir, testlib's also to reportFile when given.
   bool validator = false;
+  Interface judgeInterface = Interface::kPackage;  // --interface=package|testlib|cms
+  const char* teamOutput = nullptr;
   const char* judgeAnswer = nullptr;
   const char* feedbackDir = nullptr;
+  const char* reportFile = nullptr;
+  // --score=ratio|linear:K, and --score-max=M as units of 10^-scoreMaxDecimals.
+  ScoreRule score = ScoreRule::kNone;
+  long long scoreK = 0;
+  long long scoreMaxUnits = 1;
+  int scoreMaxDecimals = 0;
   // --validate-input: check that file is a test in the exact format, with a
   // vertex count within --min-n..--max-n.
   bool validateInput = false;

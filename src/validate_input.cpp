@@ -59,6 +59,9 @@ class Sets {
 }  // namespace
 
 void validateInput(const Options& options) {
+  // testlib's validators: 0 for a valid test, 3 and "FAIL ..." for the rest.
+  bool testlib = options.judgeInterface == Interface::kTestlib;
+  if (testlib) frameFailures("FAIL ", EXIT_TESTLIB_FAIL);
   char name[400];
   readFrom(openNamed(options.file, name, sizeof name), name);
   TestNumber count = readTestCount();
@@ -102,5 +105,5 @@ void validateInput(const Options& options) {
     }
   }
   expectTestEnd(n >= 1 ? n + 1 : 2);
-  std::exit(EXIT_ACCEPTED);
+  std::exit(testlib ? EXIT_TESTLIB_OK : EXIT_ACCEPTED);
 }

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Writes the whole checker as one C++ source file, for judging systems that
+# take a checker as a single file and compile it themselves:
+#
+#   scripts/single-source.sh [ARG]... > checker.cpp
+#
+# The file compiles alone (g++ -std=c++17 -O2 checker.cpp -o checker: no
+# other file, no -I, no -D) and acts as `checker ARG... [its own args]`:
+# the ARGs are baked in before whatever the judging system passes, so a
+# flag passed later overrides a baked one. Each ARG must be an option
+# (--name or --name=value) of plain characters: letters, digits and
+# _ . , : = / + -.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+src=$root/src
+version=$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+
+baked=""
+for arg in "$@"; do
+  if [[ ! $arg =~ ^--[A-Za-z][A-Za-z0-9-]*(=[A-Za-z0-9_.,:=/+-]*)?$ ]]; then
+    printf '%s: not a plain option: %q\n' "$0" "$arg" >&2
+    exit 2
+  fi
+  baked+="${baked:+, }\"$arg\""
+done
+
+# The headers in an order where each comes after those it includes.
+localIncludes() { sed -n 's/^#include "\(.*\)"$/\1/p' "$1"; }
+headers=()
+left=$(cd "$src" && ls -- *.h)
+while [ -n "$left" ]; do
+  next=""
+  progress=0
+  for h in $left; do
+    ready=1
+    for dep in $(localIncludes "$src/$h"); do
+      case " ${headers[*]-} " in *" $dep "*) ;; *) ready=0 ;; esac
+    done
+    if ((ready)); then
+      headers+=("$h")
+      progress=1
+    else
+      next+=" $h"
+    fi
+  done
+  if ((!progress)); then
+    echo "$0: the headers include each other:$next" >&2
+    exit 1
+  fi
+  left=$next
+done
+
+# One file's text without its own #pragma once and local includes.
+body() {
+  printf '\n// ---- %s ----\n' "$1"
+  sed -e '/^#pragma once$/d' -e '/^#include "[^"]*"$/d' "$src/$1"
+}
+
+{
+  echo "// The tree edge-order checker $version as one source file, generated from"
+  echo "// its sources; do not edit: generate it again."
+  echo "#define CHECKER_VERSION \"$version\""
+  if [ -n "$baked" ]; then echo "#define CHECKER_BAKED_ARGS $baked"; fi
+  for h in "${headers[@]}"; do body "$h"; done
+  for c in $(cd "$src" && ls -- *.cpp); do body "$c"; done
+}
