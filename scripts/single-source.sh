@@ -10,11 +10,20 @@
 # flag passed later overrides a baked one. Each ARG must be an option
 # (--name or --name=value) of plain characters: letters, digits and
 # _ . , : = / + -.
+#
+#   scripts/single-source.sh --check [ARG]...
+#
+# only checks the ARGs that way (exit status 2 and a message if one is not).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 src=$root/src
 version=$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
+checkOnly=0
+if [ "${1:-}" = --check ]; then
+  checkOnly=1
+  shift
+fi
 baked=""
 for arg in "$@"; do
   if [[ ! $arg =~ ^--[A-Za-z][A-Za-z0-9-]*(=[A-Za-z0-9_.,:=/+-]*)?$ ]]; then
@@ -23,6 +32,7 @@ for arg in "$@"; do
   fi
   baked+="${baked:+, }\"$arg\""
 done
+if ((checkOnly)); then exit 0; fi
 
 # The headers in an order where each comes after those it includes.
 localIncludes() { sed -n 's/^#include "\(.*\)"$/\1/p' "$1"; }

@@ -290,7 +290,7 @@ Options parseOptions(int argc, char** argv) {
     char shown[400];
     auto wrongValue = [&shown](int which, const char* value) {
       showSafely(value, shown, sizeof shown);
-      char format[80];
+      char format[200];
       std::snprintf(format, sizeof format, "--%s takes %s, not '%%s'", longName(which),
                     valuesOf(which));
       usageError(format, shown);

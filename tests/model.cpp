@@ -528,3 +528,59 @@ std::vector<int> modelYourLevels(const Tree& tree) {
   }
   return level;
 }
+
+bool modelReadAnswer(const std::string& text, int n, std::vector<std::pair<int, int>>& edges) {
+  size_t pos = 0;
+  auto next = [&](long long& value) {
+    while (pos < text.size() && std::string(" \t\n\v\f\r").find(text[pos]) != std::string::npos)
+      ++pos;
+    size_t start = pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    size_t digits = pos;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
+      ++pos;
+    if (pos == digits) return false;
+    std::string number = text.substr(digits, pos - digits);
+    number.erase(0, std::min(number.find_first_not_of('0'), number.size() - 1));
+    value = number.size() > 12 ? 1LL << 40 : std::stoll(number);
+    if (text[start] == '-') value = -value;
+    return true;
+  };
+  long long count = 0;
+  if (!next(count) || count < -2147483648LL || count > 2147483647LL) return false;
+  for (long long i = 1; i < count; ++i) {
+    long long a = 0;
+    long long b = 0;
+    if (!next(a) || a < 1 || a > count || !next(b) || b < 1 || b > count) return false;
+    if (count == n) edges.push_back({static_cast<int>(a), static_cast<int>(b)});
+  }
+  while (pos < text.size() && std::string(" \t\n\v\f\r").find(text[pos]) != std::string::npos)
+    ++pos;
+  return pos == text.size() && count == n;
+}
+
+std::string mutateOutput(std::string text, std::mt19937& rng) {
+  const std::vector<std::string> odd = {
+      "0",   "7", "-1",  "+2",   "2147483648",          "x", std::string(1, '\0'),
+      "007", "",  "1 2", "\r\n", "99999999999999999999"};
+  int mutations = 1 + static_cast<int>(rng() % 2);
+  for (int k = 0; k < mutations; ++k) {
+    size_t at = rng() % (text.size() + 1);
+    switch (rng() % 4) {
+      case 0:  // a piece put in
+        text.insert(at, " " + odd[rng() % odd.size()] + " ");
+        break;
+      case 1:  // a piece cut out
+        text.erase(at, rng() % 4);
+        break;
+      case 2:  // a digit changed
+        if (at < text.size() && text[at] >= '0' && text[at] <= '9')
+          text[at] = static_cast<char>('0' + rng() % 10);
+        break;
+      default:  // text after the end
+        text += odd[rng() % odd.size()];
+        break;
+    }
+  }
+  return text;
+}

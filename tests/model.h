@@ -78,3 +78,12 @@ Tree modelByDecreasingRank(const Tree& tree, const std::vector<int>& rank);
 // Per edge (0-based), the level at which the given order cuts it: 1 for the
 // first cut, k + 1 for a cut inside a part made by a level-k cut.
 std::vector<int> modelYourLevels(const Tree& tree);
+
+// The strict reading of a judged answer in the input form (nothing but
+// whitespace after the last edge): its edges when the count is n, or false
+// for any reading fault or another count.
+bool modelReadAnswer(const std::string& text, int n, std::vector<std::pair<int, int>>& edges);
+// A team's output with one or two seeded mutations: odd pieces put in (signs,
+// huge numbers, a NUL, CRLF, letters), pieces cut out, digits changed, text
+// after the end.
+std::string mutateOutput(std::string text, std::mt19937& rng);

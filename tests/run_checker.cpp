@@ -50,7 +50,8 @@ RunResult runChecker(const std::string& input, const RunOptions& options,
   }
   int pipeEnds[2] = {-1, -1};
   if (options.keepInputOpen && pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
-  std::vector<char*> argv{const_cast<char*>(CHECKER_PATH)};
+  const std::string program = options.program.empty() ? CHECKER_PATH : options.program;
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& arg : args)
     argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -92,7 +93,8 @@ RunResult runChecker(const std::string& input, const RunOptions& options,
     setenv("ASAN_OPTIONS",
            options.leakCheck ? "exitcode=86:detect_leaks=1" : "exitcode=86:detect_leaks=0", 1);
     setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1:exitcode=87", 1);
-    execv(CHECKER_PATH, argv.data());
+    if (!options.workDir.empty() && chdir(options.workDir.c_str()) != 0) _exit(125);
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   if (options.keepInputOpen) {

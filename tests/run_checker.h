@@ -24,6 +24,11 @@ struct RunOptions {
   // Feed the input through a pipe whose writer stays open until the checker
   // exits, as a judging script that keeps talking might.
   bool keepInputOpen = false;
+  // The program to run: "" for the checker of this build, or another build
+  // of it (such as one compiled from a single source file).
+  std::string program;
+  // The working directory of the run: "" keeps the tests' own.
+  std::string workDir;
 };
 
 struct RunResult {
