@@ -26,17 +26,21 @@ SIZES=${SIZES:-"1000 5004 10000 100000 1000000"}
 SHAPES=${SHAPES:-"star star-random path path-random path-deepest-find random broom spider spider-equal caterpillar binary star-of-stars alternating-paths power-paths nested-stars few-huge-stars"}
 QUAD_LIMIT=${QUAD_LIMIT:-10}
 # The checker's options timed beside it; --optimal gives the least depth.
-# The input is also the answer: --tree holds it against itself, and
-# validator mode judges it, and --validate-input checks it as a test (@IN
-# stands for the input's path, @FB for a feedback folder, @NONE for an empty
-# judge's answer).
+# The input is also the answer: --tree holds it against itself, validator
+# mode judges it, and so do testlib's and CMS's interfaces with the input as
+# the contestant's output file, and --validate-input checks it as a test
+# (@IN stands for the input's path, @FB for a feedback folder, @NONE for an
+# empty judge's answer).
 MODES=(--optimal --explain --order=std --order=optimal --dot=std --dot=optimal --tree=@IN
-  "@IN @NONE @FB" --validate-input)
+  "@IN @NONE @FB" "--interface=testlib @IN @IN @NONE" "--interface=cms @IN @NONE @IN"
+  --validate-input)
 # A mode's name in file names: --order=std is order-std.
 modeName() {
   case "$1" in
     --tree=*) echo tree ;;
     @IN*) echo validator ;;
+    --interface=testlib*) echo testlib ;;
+    --interface=cms*) echo cms ;;
     *)
       local name=${1#--}
       echo "${name//=/-}"

@@ -21,7 +21,10 @@ MODES = [("--optimal", "optimal", " --optimal "), ("--explain", "explain", " --e
          ("--order=std", "order-std", " --order=std "),
          ("--order=optimal", "order-optimal", " --order=optimal "),
          ("--dot=std", "dot-std", " --dot=std "), ("--dot=optimal", "dot-optimal", " --dot=optimal "),
-         ("--tree", "tree", " --tree="), ("validator", "validator", "/none.ans "),
+         ("--tree", "tree", " --tree="),
+         # Before validator mode's: their commands hold its mark too.
+         ("testlib", "testlib", " --interface=testlib "), ("cms", "cms", " --interface=cms "),
+         ("validator", "validator", "/none.ans "),
          ("--validate-input", "validate-input", " --validate-input ")]
 
 
