@@ -28,7 +28,7 @@ _checker_values() {
 # _checker_option NAME: the long option NAME stands for, spelled out as the
 # program reads it (a unique abbreviation is taken), or nothing.
 _checker_option() {
-  local o found=
+  local o found=""
   for o in "${_checker_options[@]}"; do
     o=${o%=}
     [[ $o == "$1" ]] && echo "$o" && return
@@ -45,19 +45,19 @@ _checker() {
   read -ra words <<<"$line"
   [[ $line =~ [[:space:]]$ ]] && words+=("")
   local cur=${words[${#words[@]} - 1]}
-  local prev=
+  local prev=""
   ((${#words[@]} > 1)) && prev=${words[${#words[@]} - 2]}
   # What bash replaces: the end of cur after its last word break.
   local breaks=${COMP_WORDBREAKS:-=:}
-  local kept=${cur%[$breaks]*}
+  local kept=${cur%["$breaks"]*}
   [[ $kept == "$cur" ]] && kept= || kept=${cur:0:${#kept}+1}
 
-  local i options_end=
+  local i options_end=""
   for ((i = 1; i < ${#words[@]} - 1; i++)); do
     [[ ${words[i]} == -- ]] && options_end=1
   done
 
-  local option= value= candidates=()
+  local option="" value="" candidates=()
   if [[ -z $options_end && $cur == --*=* ]]; then
     option=$(_checker_option "${cur%%=*}")
     value=${cur#*=}
@@ -74,7 +74,7 @@ _checker() {
     done
   fi
 
-  local values=
+  local values=""
   [[ -n $option ]] && values=$(_checker_values "$option")
   if [[ -n $option && $values != file ]]; then
     local v
@@ -89,8 +89,7 @@ _checker() {
     if declare -F _filedir >/dev/null; then
       cur=$name _filedir
     else
-      local IFS=$'\n'
-      COMPREPLY=($(compgen -f -- "$name"))
+      mapfile -t COMPREPLY < <(compgen -f -- "$name")
     fi
     return 0
   fi
@@ -99,7 +98,7 @@ _checker() {
   COMPREPLY=()
   local c
   for c in "${candidates[@]}"; do
-    COMPREPLY+=("${c#"$kept"}")
+    [[ -n ${c#"$kept"} ]] && COMPREPLY+=("${c#"$kept"}")
   done
   # No space after an option's '=' or a value's ':', where more follows.
   for c in "${COMPREPLY[@]}"; do
