@@ -5,10 +5,13 @@
 // them with 2 MiB pages. That trades resident memory (each such array takes
 // whole 2 MiB pages) for a third to a half of the run time from 10^5
 // vertices on. Smaller arrays come from malloc as usual. Where the kernel
-// declines, a mapping simply keeps 4 KiB pages.
+// declines, a mapping simply keeps 4 KiB pages. Elsewhere than on Linux
+// every array comes from malloc.
 #pragma once
 
+#ifdef __linux__
 #include <sys/mman.h>
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +20,8 @@
 #include <vector>
 
 namespace bigmem {
+
+#ifdef __linux__
 
 constexpr std::size_t kPage = std::size_t{1} << 21;
 // From this size on an array gets a mapping of its own.
@@ -125,6 +130,20 @@ inline void release(void* p, std::size_t bytes) {
   if (cached == static_cast<int>(sizeof cache / sizeof cache[0])) dropCache(1);
   cache[cached++] = {p, mappedLength(bytes)};
 }
+
+#else
+
+inline void* allocate(std::size_t bytes) {
+  void* p = std::malloc(bytes == 0 ? 1 : bytes);
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
+}
+
+inline void release(void* p, std::size_t) {
+  std::free(p);
+}
+
+#endif
 
 template <class T>
 struct Allocator {

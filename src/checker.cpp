@@ -18,6 +18,7 @@
 #include "options.h"
 #include "output.h"
 #include "read_input.h"
+#include "system.h"
 #include "validate_input.h"
 
 namespace {
@@ -200,6 +201,7 @@ int main(int argc, char** argv) {
   argc += kBaked;
   argv = args.data();
 #endif
+  sys::bytesOnStandardStreams();
   Options options = parseOptions(argc, argv);
   if (options.validateInput) validateInput(options);
   readInput(options);

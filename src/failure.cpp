@@ -1,11 +1,11 @@
 #include "failure.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "system.h"
 
 int feedbackFd = -1;
 

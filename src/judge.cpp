@@ -1,8 +1,5 @@
 #include "judge.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +14,7 @@
 #include "failure.h"
 #include "read_input.h"
 #include "score.h"
+#include "system.h"
 
 namespace judge {
 
@@ -55,7 +53,7 @@ const Options* judging = nullptr;  // the options of a judging call
 // shown safely, goes to shownName.
 int openForJudge(const std::string& path, char* shownName, unsigned size) {
   showSafely(path.c_str(), shownName, size);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | sys::kOpenFlags, 0644);
   if (fd < 0) failWriting(shownName, errno);
   return fd;
 }

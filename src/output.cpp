@@ -1,12 +1,11 @@
 #include "output.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "failure.h"
+#include "system.h"
 
 namespace out {
 
