@@ -5,9 +5,13 @@
 
 #include <fcntl.h>
 
+#include <cstddef>
+#include <cstdlib>
+
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -24,6 +28,28 @@ inline void bytesOnStandardStreams() {
 #ifdef _WIN32
   _setmode(0, O_BINARY);
   _setmode(1, O_BINARY);
+#endif
+}
+
+// Memory of `bytes` zero bytes, or null. On POSIX systems its pages are
+// taken as they are first written, so a large area that is mostly left
+// alone costs address space only.
+inline void* zeroedMemory(std::size_t bytes) {
+#ifdef _WIN32
+  return std::calloc(bytes, 1);
+#else
+  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  return p == MAP_FAILED ? nullptr : p;
+#endif
+}
+
+inline void releaseZeroed(void* p, std::size_t bytes) {
+#ifdef _WIN32
+  static_cast<void>(bytes);
+  std::free(p);
+#else
+  munmap(p, bytes);
 #endif
 }
 
