@@ -23,11 +23,12 @@ constexpr int kOpenFlags = O_BINARY | O_NOINHERIT;
 constexpr int kOpenFlags = O_CLOEXEC;
 #endif
 
-// Standard input and output as bytes: no line ends translated.
+// The standard streams as bytes: no line ends translated.
 inline void bytesOnStandardStreams() {
 #ifdef _WIN32
   _setmode(0, O_BINARY);
   _setmode(1, O_BINARY);
+  _setmode(2, O_BINARY);
 #endif
 }
 

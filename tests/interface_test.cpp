@@ -787,4 +787,60 @@ TEST(Export, OneFileBuildsCalledAsTheSystemsDo) {
   }
 }
 
+// Polygon and Codeforces compile a checker on Windows, with 64-bit and
+// 32-bit compilers: the one file builds with MinGW-w64's g++ for both
+// where it is installed, and where wine runs, the 64-bit build judges every
+// case of the verdict table byte for byte as the normal build does.
+TEST(Export, OneFileBuiltForWindows) {
+  if (shell("command -v x86_64-w64-mingw32-g++ >/dev/null") != 0)
+    GTEST_SKIP() << "MinGW-w64's g++ is not installed (Debian: g++-mingw-w64)";
+  Folder folder;
+  std::string script = std::string(CHECKER_SOURCE_DIR) + "/scripts/export-validators.sh";
+  ASSERT_EQ(shell("bash '" + script + "' --for=testlib '" + folder.path() + "' >/dev/null"), 0);
+  std::string flags = " -std=c++17 -O2 -static -Wall -Wextra -Wpedantic -Werror ";
+  std::string compile = "cd '" + folder.path() + "' && (x86_64-w64-mingw32-g++" + flags +
+                        "check.cpp -o check.exe & x86_64-w64-mingw32-g++" + flags +
+                        "validator.cpp -o validator.exe & ";
+  if (shell("command -v i686-w64-mingw32-g++ >/dev/null") == 0)
+    compile += "i686-w64-mingw32-g++" + flags + "check.cpp -o check32.exe & ";
+  ASSERT_EQ(shell(compile + "wait) && test -f check.exe && test -f validator.exe"), 0);
+  if (shell("command -v i686-w64-mingw32-g++ >/dev/null") == 0) {
+    EXPECT_EQ(shell("test -f '" + folder.path() + "/check32.exe'"), 0);
+  }
+
+  std::string wine = shell("test -x /usr/lib/wine/wine64") == 0 ? "/usr/lib/wine/wine64" : "";
+  if (wine.empty() && shell("command -v wine64 >/dev/null") == 0) wine = "wine64";
+  setenv("WINEDEBUG", "-all", 1);
+  if (wine.empty() || shell(wine + " cmd /c echo >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "built for Windows; wine cannot run it here";
+  std::string program = wine.find('/') == 0 ? wine : "/usr/bin/" + wine;
+  std::string exe = folder.path() + "/check.exe";
+  // Every case, with the operands of testlib's call, under wine.
+  Folder work;
+  for (const Case& c : verdictCases()) {
+    SCOPED_TRACE(c.name);
+    Judged normal = judgeIn(Iface::kTestlib, work, c.call);
+    std::string input = work.write("test.in", c.call.tree);
+    std::string judge = work.write("judge.ans", c.call.judge);
+    std::string team = work.write("team.out", c.call.team);
+    std::vector<std::string> args = {exe};
+    args.insert(args.end(), c.call.flags.begin(), c.call.flags.end());
+    args.insert(args.end(), {input, team, judge});
+    RunOptions options;
+    options.program = program;
+    RunResult windows = runChecker("", options, args);
+    EXPECT_EQ(windows.out, normal.run.out);
+    EXPECT_EQ(windows.err, normal.run.err);
+    EXPECT_EQ(describeEnd(windows), describeEnd(normal.run));
+  }
+  // The validator: a test, valid and not.
+  RunOptions options;
+  options.program = program;
+  RunResult valid = runChecker(kPath6, options, {folder.path() + "/validator.exe", "--group", "1"});
+  EXPECT_EQ(describeEnd(valid), "exit 0");
+  RunResult invalid = runChecker("3\r\n1 2\n", options, {folder.path() + "/validator.exe"});
+  EXPECT_EQ(invalid.err, "FAIL invalid test: line 1: a carriage return before the line feed\n");
+  EXPECT_EQ(describeEnd(invalid), "exit 3");
+}
+
 }  // namespace
