@@ -1,8 +1,5 @@
 #include "read_input.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +8,7 @@
 
 #include "checker.h"
 #include "options.h"
+#include "system.h"
 
 namespace {
 
@@ -271,7 +269,7 @@ int openNamed(const char* file, char* shownName, unsigned size, bool dashIsStdin
     return 0;
   }
   showSafely(file, shownName, size);
-  int fd = ::open(file, O_RDONLY | O_CLOEXEC);
+  int fd = ::open(file, O_RDONLY | sys::kOpenFlags);
   if (fd < 0) failRead(shownName, errno);
   return fd;
 }

@@ -1,13 +1,12 @@
 #include "validate_input.h"
 
-#include <sys/mman.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "failure.h"
 #include "read_input.h"
+#include "system.h"
 
 namespace {
 
@@ -17,16 +16,15 @@ namespace {
 class Sets {
  public:
   explicit Sets(long long count) : bytes_(static_cast<std::size_t>(count + 1) * sizeof(int)) {
-    void* p = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED) {
+    void* p = sys::zeroedMemory(bytes_);
+    if (p == nullptr) {
       char where[80];
       std::snprintf(where, sizeof where, "checking a test of %lld vertices", count);
       failOutOfMemory(where);
     }
     parent_ = static_cast<int*>(p);
   }
-  ~Sets() { munmap(parent_, bytes_); }
+  ~Sets() { sys::releaseZeroed(parent_, bytes_); }
   Sets(const Sets&) = delete;
   Sets& operator=(const Sets&) = delete;
 
