@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "judging_fixtures.h"
 #include "model.h"
 #include "run_checker.h"
 
@@ -164,21 +165,10 @@ bool scoredCall(const Call& call) {
                      [](const std::string& f) { return f.rfind("--score=", 0) == 0; });
 }
 
-std::string reportLines(int your, int std) {
-  return reportText(your, std) + "\n";
-}
-
-const std::string kPath6 = "6\n1 2\n2 3\n3 4\n4 5\n5 6\n";
-// Orders of kPath6 of depth 3, 4 and 5.
-const std::string kDepth3 = "6\n3 4\n2 1\n5 4\n2 3\n6 5\n";
+// An order of kPath6 of depth 4.
 const std::string kDepth4 = "6\n1 2\n3 4\n2 3\n4 5\n5 6\n";
-const std::string kDepth5 = "6\n2 1\n3 2\n4 3\n5 4\n6 5\n";
 // The path of 12 vertices: std 4, listed from one end 11.
 const std::string kPath12 = "12\n1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 10\n10 11\n11 12\n";
-// The reference cuts this tree as listed to depth 5; listed as kTieAnswer,
-// to depth 4; its least depth is 4.
-const std::string kTieTree = "10\n2 4\n6 1\n2 3\n8 9\n2 10\n9 5\n4 7\n7 1\n4 9\n";
-const std::string kTieAnswer = "10\n4 2\n9 5\n7 1\n6 1\n10 2\n4 9\n4 7\n9 8\n2 3\n";
 
 const std::string kAboveStd3 = " is above the std solution's 3";
 
@@ -198,13 +188,13 @@ std::vector<Case> verdictCases() {
   using E = Expect;
   return {
       {"at the bound",
-       {kPath6, "", kDepth3, {}},
+       {kPath6, "", kMiddleFirst, {}},
        {E::kAccepted, "depth 3, the std solution's 3", "1", rep33, 0}},
       {"at the bound, ratio",
-       {kPath6, "", kDepth3, {"--score=ratio"}},
+       {kPath6, "", kMiddleFirst, {"--score=ratio"}},
        {E::kAccepted, "depth 3, the std solution's 3", "1", rep33, 0}},
       {"at the bound, out of 30",
-       {kPath6, "", kDepth3, {"--score=linear:5", "--score-max=30"}},
+       {kPath6, "", kMiddleFirst, {"--score=linear:5", "--score-max=30"}},
        {E::kAccepted, "depth 3, the std solution's 3", "30", rep33, 0}},
       {"just above, no rule",
        {kPath6, "", kDepth4, {}},
@@ -216,22 +206,22 @@ std::vector<Case> verdictCases() {
        {kPath6, "", kDepth4, {"--score=linear:2"}},
        {E::kPartial, "depth 4" + kAboveStd3, "0.5", rep43, 0}},
       {"above, linear:3",
-       {kPath6, "", kDepth5, {"--score=linear:3"}},
+       {kPath6, "", kFromOneEnd, {"--score=linear:3"}},
        {E::kPartial, "depth 5" + kAboveStd3, "0.3333333333", rep53, 0}},
       {"above, ratio out of 2.5",
-       {kPath6, "", kDepth5, {"--score=ratio", "--score-max=2.5"}},
+       {kPath6, "", kFromOneEnd, {"--score=ratio", "--score-max=2.5"}},
        {E::kPartial, "depth 5" + kAboveStd3, "1.5", rep53, 0}},
       {"above, ratio out of the largest maximum",
-       {kPath6, "", kDepth5, {"--score=ratio", "--score-max=999999999.999999999"}},
+       {kPath6, "", kFromOneEnd, {"--score=ratio", "--score-max=999999999.999999999"}},
        {E::kPartial, "depth 5" + kAboveStd3, "599999999.9999999994", rep53, 0}},
       {"above, linear:3 out of 7.5",
-       {kPath6, "", kDepth5, {"--score=linear:3", "--score-max=7.5"}},
+       {kPath6, "", kFromOneEnd, {"--score=linear:3", "--score-max=7.5"}},
        {E::kPartial, "depth 5" + kAboveStd3, "2.5", rep53, 0}},
       {"the last flag holds",
-       {kPath6, "", kDepth5, {"--score=linear:1", "--score=ratio"}},
+       {kPath6, "", kFromOneEnd, {"--score=linear:1", "--score=ratio"}},
        {E::kPartial, "depth 5" + kAboveStd3, "0.6", rep53, 0}},
       {"at bound + K, linear",
-       {kPath6, "", kDepth5, {"--score=linear:2"}},
+       {kPath6, "", kFromOneEnd, {"--score=linear:2"}},
        {E::kWrong, "depth 5" + kAboveStd3, "0", rep53, 0}},
       {"far above, ratio",
        {kPath12, "", kPath12, {"--score=ratio"}},
@@ -254,15 +244,15 @@ std::vector<Case> verdictCases() {
        {E::kWrong, "depth 5 is above the least depth 4", "0",
         reportLines(5, 5) + "Minimum recursion depth of any solution: 4\n", 0}},
       {"at the least depth",
-       {kPath6, "", kDepth3, {"--accept=optimal"}},
+       {kPath6, "", kMiddleFirst, {"--accept=optimal"}},
        {E::kAccepted, "depth 3, the least depth 3", "1",
         rep33 + "Minimum recursion depth of any solution: 3\n", 0}},
       {"above the judge's answer",
-       {kPath6, kDepth4, kDepth5, {"--accept=answer", "--score=ratio"}},
+       {kPath6, kDepth4, kFromOneEnd, {"--accept=answer", "--score=ratio"}},
        {E::kPartial, "depth 5 is above the judge's answer's 4", "0.8",
         rep53 + "Recursion depth of the judge's answer: 4\n", 0}},
       {"at the judge's answer",
-       {kPath6, kDepth5, kDepth5, {"--accept=answer", "--score=ratio"}},
+       {kPath6, kFromOneEnd, kFromOneEnd, {"--accept=answer", "--score=ratio"}},
        {E::kAccepted, "depth 5, the judge's answer's 5", "1",
         rep53 + "Recursion depth of the judge's answer: 5\n", 0}},
       {"pairs",
@@ -292,7 +282,7 @@ std::vector<Case> verdictCases() {
        {kPath6, "", "6\n1 2\n2 3\n3 7\n", {"--score=linear:9"}},
        {E::kMalformed, "edge 3 of 5: second vertex 7 is outside 1..6", "0", "", 0}},
       {"text after the last edge",
-       {kPath6, "", kDepth3 + "7\n", {"--score=ratio"}},
+       {kPath6, "", kMiddleFirst + "7\n", {"--score=ratio"}},
        {E::kMalformed, "text after the last edge (found '7')", "0", "", 0}},
       {"a NUL byte",
        {kPath6, "", std::string("6\n3 4\n\0", 7), {}},
@@ -327,7 +317,7 @@ TEST(Interfaces, EveryVerdict) {
 // The lines each interface writes, as its judging system reads them.
 TEST(Interfaces, Examples) {
   Folder folder;
-  Call partial{kPath6, "", kDepth5, {"--score=ratio"}};
+  Call partial{kPath6, "", kFromOneEnd, {"--score=ratio"}};
   Judged got = judgeIn(Iface::kTestlib, folder, partial);
   EXPECT_EQ(got.run.err, "points 0.6 depth 5 is above the std solution's 3\n");
   EXPECT_EQ(describeEnd(got.run), "exit 7");
@@ -340,15 +330,15 @@ TEST(Interfaces, Examples) {
                              "score 0.6\n");
   EXPECT_EQ(got.score, "0.6\n");
   EXPECT_EQ(describeEnd(got.run), "exit 42");
-  got = judgeIn(Iface::kTestlib, folder, {kPath6, "", kDepth3, {}});
+  got = judgeIn(Iface::kTestlib, folder, {kPath6, "", kMiddleFirst, {}});
   EXPECT_EQ(got.run.err, "ok depth 3, the std solution's 3\n");
   got = judgeIn(Iface::kTestlib, folder, {kPath6, "", "6\n1 2\n2 3\n4 6\n3 4\n5 6\n", {}});
   EXPECT_EQ(got.run.err, "wrong answer edge 3 (4 6) is not an edge of the tree\n");
   EXPECT_EQ(describeEnd(got.run), "exit 1");
-  got = judgeIn(Iface::kTestlib, folder, {kPath6, "", kDepth3 + "x", {}});
+  got = judgeIn(Iface::kTestlib, folder, {kPath6, "", kMiddleFirst + "x", {}});
   EXPECT_EQ(got.run.err, "wrong output format text after the last edge (found 'x')\n");
   EXPECT_EQ(describeEnd(got.run), "exit 2");
-  got = judgeIn(Iface::kTestlib, folder, {"3\n1 2\n2 1\n", "", kDepth3, {}});
+  got = judgeIn(Iface::kTestlib, folder, {"3\n1 2\n2 1\n", "", kMiddleFirst, {}});
   EXPECT_EQ(got.run.err, "FAIL invalid tree file " + folder.path() + "/test.in: not a tree\n");
   EXPECT_EQ(describeEnd(got.run), "exit 3");
   got = judgeIn(Iface::kCms, folder, {kPath6, "", kDepth4, {}});
@@ -357,7 +347,7 @@ TEST(Interfaces, Examples) {
   // Without a report file testlib's checker writes no file at all.
   std::string dir = folder.mkdir("quiet");
   std::string input = folder.write("quiet/test.in", kPath6);
-  std::string team = folder.write("quiet/team.out", kDepth3);
+  std::string team = folder.write("quiet/team.out", kMiddleFirst);
   RunOptions inDir;
   inDir.workDir = dir;
   RunResult run =
@@ -377,27 +367,27 @@ TEST(Interfaces, JudgeSideFaults) {
   using E = Expect;
   std::vector<Case> cases = {
       {"INPUT empty",
-       {"", "", kDepth3, {}},
+       {"", "", kMiddleFirst, {}},
        {E::kJudgeFault,
         "invalid tree file " + input + ": vertex count missing (found end of input)", "", "", 2}},
       {"INPUT with no count",
-       {"x\n", "", kDepth3, {"--score=ratio"}},
+       {"x\n", "", kMiddleFirst, {"--score=ratio"}},
        {E::kJudgeFault, "invalid tree file " + input + ": vertex count missing (found 'x')", "", "",
         2}},
       {"INPUT malformed",
-       {"6\n1 2\n", "", kDepth3, {}},
+       {"6\n1 2\n", "", kMiddleFirst, {}},
        {E::kJudgeFault,
         "invalid tree file " + input + ": edge 2 of 5: first vertex missing (found end of input)",
         "", "", 2}},
       {"INPUT not a tree",
-       {"3\n1 2\n2 1\n", "", kDepth3, {}},
+       {"3\n1 2\n2 1\n", "", kMiddleFirst, {}},
        {E::kJudgeFault, "invalid tree file " + input + ": not a tree", "", "", 2}},
       {"judge's answer not an order of the edges",
-       {kPath6, "6\n1 2\n2 3\n3 4\n4 5\n1 6\n", kDepth3, {"--accept=answer"}},
+       {kPath6, "6\n1 2\n2 3\n3 4\n4 5\n1 6\n", kMiddleFirst, {"--accept=answer"}},
        {E::kJudgeFault,
         "invalid judge answer " + judge + ": edge 5 (1 6) is not an edge of the tree", "", "", 2}},
       {"judge's answer empty",
-       {kPath6, "", kDepth3, {"--accept=answer", "--score=ratio"}},
+       {kPath6, "", kMiddleFirst, {"--accept=answer", "--score=ratio"}},
        {E::kJudgeFault,
         "invalid judge answer " + judge + ": vertex count missing (found end of input)", "", "",
         2}},
@@ -412,7 +402,7 @@ TEST(Interfaces, JudgeSideFaults) {
   std::string none = folder.path() + "/none";
   std::string missing = "error: cannot read " + none + " (No such file or directory)";
   folder.write("test.in", kPath6);
-  folder.write("team.out", kDepth3);
+  folder.write("team.out", kMiddleFirst);
   struct Missing {
     std::vector<std::string> args;
     std::string line;
@@ -430,7 +420,7 @@ TEST(Interfaces, JudgeSideFaults) {
       {{"--interface=package", none, judge, folder.mkdir("fb")}, missing, 3},
   };
   for (const Missing& m : calls) {
-    RunResult got = runChecker(kDepth3, {}, m.args);
+    RunResult got = runChecker(kMiddleFirst, {}, m.args);
     EXPECT_EQ(got.err, m.line + "\n") << m.args[1];
     EXPECT_EQ(got.out, "");
     EXPECT_EQ(describeEnd(got), "exit " + std::to_string(m.status));
@@ -577,11 +567,7 @@ TEST(Interfaces, RandomAnswersAgainstTheModel) {
     for (int round = 0; round < 3; ++round) {
       int n = 2 + static_cast<int>(rng() % (round < 2 ? 11 : 40));
       Tree tree = scramble(makeShape(shape, n, rng), rng);
-      Tree answer = tree;
-      std::shuffle(answer.edges.begin(), answer.edges.end(), rng);
-      for (auto& [a, b] : answer.edges) {
-        if (rng() % 2 == 0) std::swap(a, b);
-      }
+      Tree answer = randomAnswer(tree, rng);
       SCOPED_TRACE(std::string(shapeName(shape)) + "\ntree:\n" + formatTree(tree) + "answer:\n" +
                    formatTree(answer));
       int your = modelYour(answer);
@@ -742,7 +728,7 @@ TEST(Export, OneFileBuildsCalledAsTheSystemsDo) {
   // As the systems call them: no flags, relative operands, elsewhere.
   std::string work = folder.mkdir("work");
   folder.write("work/test.in", kPath6);
-  folder.write("work/team.out", kDepth5);
+  folder.write("work/team.out", kFromOneEnd);
   folder.write("work/judge.ans", "");
   RunOptions there;
   there.workDir = work;
@@ -771,8 +757,8 @@ TEST(Export, OneFileBuildsCalledAsTheSystemsDo) {
 
   // Byte for byte the normal build, on every case of the tables.
   std::vector<Case> cases = verdictCases();
-  cases.push_back({"not a tree", {"3\n1 2\n2 1\n", "", kDepth3, {}}, {}});
-  cases.push_back({"no count", {"", "", kDepth3, {}}, {}});
+  cases.push_back({"not a tree", {"3\n1 2\n2 1\n", "", kMiddleFirst, {}}, {}});
+  cases.push_back({"no count", {"", "", kMiddleFirst, {}}, {}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (auto [iface, program] :
