@@ -4,7 +4,8 @@
 // spider-equal, caterpillar, binary, star-of-stars, and three that stress the
 // least-depth merges: alternating-paths, power-paths, nested-stars; and
 // few-huge-stars (vertex 1 joined to 2 to 6 hubs, every other vertex a leaf
-// of a random hub), star-random and broom-random.
+// of a random hub), star-random, broom-random and deep-random (vertex v
+// joined to a random one of the 8 vertices before it).
 // star, path and broom keep their built order (a star from its centre, a path
 // and a broom from the free end of the path); path-deepest-find is the path
 // listed so that the given-order check's find walks n - 2 links; the others
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
       {"few-huge-stars", Shape::kFewHugeStars, true},
       {"star-random", Shape::kStar, true},
       {"broom-random", Shape::kBroom, true},
+      {"deep-random", Shape::kDeepRandom, true},
   };
   Tree tree;
   if (name == "path-deepest-find") {

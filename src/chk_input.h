@@ -27,6 +27,10 @@ Link findRoot(Link x, LinkOf&& linkOf) {
   return x;
 }
 
+// True when the edges (xs[k], ys[k]), k = 1..last, on the vertices 1..count
+// close a cycle: the tree check of a judged test, which needs no depth.
+bool hasCycle(const BigVector<int>& xs, const BigVector<int>& ys, int last, int count);
+
 // Merges the edges (xs[k], ys[k]) for k = last, last - 1, ..., 1 in
 // disjoint sets that keep per set the depth of the order restricted to it:
 // returns 0 and sets depth to the depth of the whole order, or returns the

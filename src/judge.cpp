@@ -285,10 +285,7 @@ void readTreeFile(const char* file) {
   n = readCount(validating);
   readEdges(n, X, Y, true);
   if (fd != 0) ::close(fd);
-  if (n > 1) {
-    int depth = 0;
-    if (chkInput::mergeAll(X, Y, n - 1, depth) != 0) fault("not a tree");
-  }
+  if (n > 1 && chkInput::hasCycle(X, Y, n - 1, n)) fault("not a tree");
   X.swap(treeX);
   Y.swap(treeY);
 }

@@ -1,10 +1,18 @@
 #include "read_input.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "checker.h"
 #include "options.h"
@@ -51,6 +59,174 @@ bool isSpace(int c) {
 
 bool isDigit(int c) {
   return c >= '0' && c <= '9';
+}
+
+// The fast path. Where the buffer holds a plain number (1 to 8 digits, no
+// sign, followed by another byte in the buffer), it is read 8 bytes at a
+// time; anything else (a sign, a longer number, a number cut by the end of
+// the buffer, the end of the input) is left where it stands for the
+// byte-at-a-time reader below, which then reads exactly what it always
+// reads and writes every message.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ && \
+    !defined(CHECKER_BYTEWISE)
+constexpr bool kFastPath = true;
+#else
+constexpr bool kFastPath = false;
+#endif
+
+// Bytes the fast path needs in the buffer after a number's first digit: the
+// 8 it loads and the one after them.
+constexpr size_t kFastSlack = 9;
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+
+// The number of digits that open the 8 bytes at p, 0 to 8.
+inline int leadingDigits(const unsigned char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  // A byte's top bit is set when it is below '0' or above '9'. The lowest
+  // such byte is exact: the digits below it neither carry nor borrow.
+  std::uint64_t outside = ((w + 0x46 * kOnes) | (w - 0x30 * kOnes)) & (0x80 * kOnes);
+  return outside == 0 ? 8 : __builtin_ctzll(outside) >> 3;
+}
+
+// The value of the k digits (1 to 8) at p.
+inline std::uint32_t digitsValue(const unsigned char* p, int k) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  w &= 0x0f * kOnes;
+  w <<= 8 * (8 - k);  // the digits to the top, zeros before them
+  w = (w * 10 + (w >> 8)) & 0x00ff00ff00ff00ffULL;
+  w = (w * 100 + (w >> 16)) & 0x0000ffff0000ffffULL;
+  return static_cast<std::uint32_t>(w * 10000 + (w >> 32));
+}
+
+// Skips the whitespace at pos that the buffer holds. Then, where a plain
+// number stands there, returns its digit count and its value; 0 otherwise.
+// pos stays at the number's first byte either way.
+inline int fastNumber(std::uint32_t& value) {
+  if (!kFastPath) return 0;
+  const unsigned char* p = buf + pos;
+  const unsigned char* end = buf + len;
+  while (p < end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+    ++p;
+  pos = static_cast<size_t>(p - buf);
+  if (static_cast<size_t>(end - p) < kFastSlack) return 0;
+  int k = leadingDigits(p);
+  if (k == 0 || (k == 8 && isDigit(p[8]))) return 0;
+  value = digitsValue(p, k);
+  return k;
+}
+
+// Where SSE2 is there, the plain numbers are found 64 bytes at a time: a
+// mask of the digits and one of the bytes that are neither digits nor ' ',
+// '\n' or '\r' give where each number starts and ends, so that finding the
+// next number does not wait for the one before. They are queued with where
+// each ends; reading one moves pos past it. The queue is dropped wherever
+// the exact reader takes over, and never outlives a read of the buffer.
+#if defined(__SSE2__) && !defined(CHECKER_BYTEWISE)
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
+struct Plain {
+  std::uint32_t value;
+  std::uint32_t end;  // the offset in buf just past the last digit
+};
+Plain ahead[128];
+unsigned aheadAt = 0;
+unsigned aheadCount = 0;
+
+inline void dropAhead() {
+  aheadAt = aheadCount = 0;
+}
+
+#if defined(__SSE2__) && !defined(CHECKER_BYTEWISE)
+// The 64 bytes at p: bit i of digits is set where byte i is a digit, of odd
+// where it is neither a digit nor ' ', '\n' or '\r'.
+inline void classify(const unsigned char* p, std::uint64_t& digits, std::uint64_t& odd) {
+  const __m128i zero = _mm_set1_epi8('0');
+  const __m128i nine = _mm_set1_epi8(9);
+  const __m128i space = _mm_set1_epi8(' ');
+  const __m128i feed = _mm_set1_epi8('\n');
+  const __m128i ret = _mm_set1_epi8('\r');
+  digits = odd = 0;
+  for (int j = 0; j < 4; ++j) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * j));
+    __m128i d = _mm_sub_epi8(v, zero);
+    __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(d, nine), d);
+    __m128i isSpace = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, feed)),
+                                   _mm_cmpeq_epi8(v, ret));
+    auto bits = [](__m128i m) { return static_cast<std::uint64_t>(_mm_movemask_epi8(m) & 0xffff); };
+    digits |= bits(isDigit) << (16 * j);
+    odd |= (bits(_mm_or_si128(isDigit, isSpace)) ^ 0xffff) << (16 * j);
+  }
+}
+#else
+inline void classify(const unsigned char*, std::uint64_t& digits, std::uint64_t& odd) {
+  digits = 0;
+  odd = 1;
+}
+#endif
+
+// Queues the plain numbers from pos on, up to the first byte that is not
+// plain, a number of more than 8 digits, or the last 72 bytes of the buffer.
+void findAhead() {
+  dropAhead();
+  size_t at = pos;
+  while (aheadCount <= 96 && len - at >= 64 + 8) {
+    const unsigned char* p = buf + at;
+    std::uint64_t digits;
+    std::uint64_t odd;
+    classify(p, digits, odd);
+    if (odd != 0) digits &= (odd & (0 - odd)) - 1;  // only what comes before it
+    std::uint64_t starts = digits & ~(digits << 1);
+    std::uint64_t ends = digits & ~(digits >> 1);
+    size_t next = at + 64;
+    if (odd == 0 && (digits >> 63) != 0) {
+      // The last number may go on past the window: the next one starts there.
+      int last = 63 - __builtin_clzll(starts);
+      starts &= ~(std::uint64_t{1} << last);
+      ends &= ~(std::uint64_t{1} << 63);
+      next = at + static_cast<size_t>(last);
+    }
+    while (starts != 0) {
+      int first = __builtin_ctzll(starts);
+      int k = __builtin_ctzll(ends) - first + 1;
+      if (k > 8) return;
+      ahead[aheadCount++] = {digitsValue(p + first, k),
+                             static_cast<std::uint32_t>(at + static_cast<size_t>(first + k))};
+      starts &= starts - 1;
+      ends &= ends - 1;
+    }
+    if (odd != 0 || next == at) return;
+    at = next;
+  }
+}
+
+// Reads a plain number in 1..limit through the fast path. False, with pos
+// where the exact reader is to go on, when it cannot.
+inline bool takePlain(std::uint32_t limit, std::uint32_t& value) {
+  if (kWindows) {
+    if (aheadAt == aheadCount) {
+      findAhead();
+      if (aheadCount == 0) return false;
+    }
+    const Plain& next = ahead[aheadAt];
+    if (next.value - 1 >= limit) {
+      dropAhead();
+      return false;
+    }
+    ++aheadAt;
+    pos = next.end;
+    value = next.value;
+    return true;
+  }
+  int k = fastNumber(value);
+  if (k == 0 || value - 1 >= limit) return false;
+  pos += static_cast<size_t>(k);
+  return true;
 }
 
 // Longest number shown in a message; longer ones are cut and marked "...".
@@ -140,9 +316,9 @@ void describeMissing(const Number& num, char* out, size_t size) {
   }
 }
 
-// Reads one endpoint of edge i of a tree of count vertices; `which` is
-// "first" or "second".
-int readVertex(int i, int count, const char* which) {
+// Reads one endpoint of edge i of a tree of count vertices byte by byte;
+// `which` is "first" or "second".
+[[gnu::noinline]] int exactVertex(int i, int count, const char* which) {
   Number num = scanNumber();
   char message[160];
   if (num.kind == Number::kValue) {
@@ -158,6 +334,23 @@ int readVertex(int i, int count, const char* which) {
   malformed(message);
 }
 
+// The same, through the fast path where it can.
+inline int readVertex(int i, int count, const char* which) {
+  std::uint32_t value;
+  if (takePlain(static_cast<std::uint32_t>(count), value)) return static_cast<int>(value);
+  return exactVertex(i, count, which);
+}
+
+// The bytes of a regular file still to read after the buffer's; 0 for a
+// pipe or a terminal, whose length is not known.
+long long bytesLeft() {
+  struct stat st;
+  if (::fstat(inputFd, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  off_t at = ::lseek(inputFd, 0, SEEK_CUR);
+  if (at < 0 || at > st.st_size) return 0;
+  return static_cast<long long>(st.st_size - at);
+}
+
 }  // namespace
 
 void readFrom(int fd, const char* name, Malformed handler) {
@@ -165,6 +358,7 @@ void readFrom(int fd, const char* name, Malformed handler) {
   inputName = name;
   onMalformed = handler;
   pos = len = 0;
+  dropAhead();
   atEnd = false;
 }
 
@@ -195,6 +389,7 @@ int readCount(bool required) {
 
 void readEdges(int count, BigVector<int>& xs, BigVector<int>& ys, bool store) {
   if (count <= 1) return;
+  dropAhead();
   // The edge arrays grow with the edges actually read, never with the count
   // alone: a huge count with few edges fails at its first missing edge.
   int i = 1;
@@ -202,6 +397,12 @@ void readEdges(int count, BigVector<int>& xs, BigVector<int>& ys, bool store) {
     if (store) {
       xs.assign(1, 0);
       ys.assign(1, 0);
+      // An edge takes at least 4 bytes ("1 2" and a separator), so room for
+      // what the file can still hold is never more than the input's size.
+      long long fits = (bytesLeft() + static_cast<long long>(len - pos)) / 4;
+      std::size_t room = static_cast<std::size_t>(std::min<long long>(count - 1, fits)) + 1;
+      xs.reserve(room);
+      ys.reserve(room);
     }
     for (; i < count; ++i) {
       int a = readVertex(i, count, "first");
@@ -222,10 +423,16 @@ void readEdgeNumbers(int edges, BigVector<int>& numbers, int& firstOutside,
                      char (&outsideShown)[32]) {
   firstOutside = 0;
   outsideShown[0] = '\0';
+  dropAhead();
   int i = 1;
   try {
     numbers.assign(1, 0);
     for (; i <= edges; ++i) {
+      std::uint32_t value;
+      if (takePlain(static_cast<std::uint32_t>(edges), value)) {
+        numbers.push_back(static_cast<int>(value));
+        continue;
+      }
       Number num = scanNumber();
       if (num.kind != Number::kValue) {
         char what[40];
@@ -348,6 +555,36 @@ TestNumber readTestCount() {
   TestNumber count = strictNumber(1, "the vertex count", true);
   strictByte(1, '\n', "the line feed after the vertex count");
   return count;
+}
+
+namespace {
+
+// An edge line as the fast path reads it: two plain numbers of 1 to 8
+// digits without a leading zero, one space, a line feed, all in the buffer.
+// Anything else is left to the byte-at-a-time rules.
+bool fastTestEdge(TestNumber& u, TestNumber& v) {
+  constexpr size_t kLongestLine = 8 + 1 + 8 + 1;
+  if (!kFastPath || len - pos < kLongestLine + 8) return false;
+  const unsigned char* p = buf + pos;
+  int a = leadingDigits(p);
+  if (a == 0 || p[a] != ' ' || (a > 1 && p[0] == '0')) return false;
+  const unsigned char* q = p + a + 1;
+  int b = leadingDigits(q);
+  if (b == 0 || q[b] != '\n' || (b > 1 && q[0] == '0')) return false;
+  u.value = digitsValue(p, a);
+  std::memcpy(u.shown, p, 8);
+  u.shown[a] = '\0';
+  v.value = digitsValue(q, b);
+  std::memcpy(v.shown, q, 8);
+  v.shown[b] = '\0';
+  pos += static_cast<size_t>(a + b + 2);
+  return true;
+}
+
+}  // namespace
+
+bool readPlainTestEdge(TestNumber& u, TestNumber& v) {
+  return fastTestEdge(u, v);
 }
 
 void readTestEdge(long long line, TestNumber& u, TestNumber& v) {

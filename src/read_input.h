@@ -69,6 +69,11 @@ TestNumber readTestCount();
 // The edge line `line`: its two numbers.
 void readTestEdge(long long line, TestNumber& u, TestNumber& v);
 
+// Reads the next edge line where it is plain (see readTestEdge): two
+// numbers of at most 8 digits, the line already in memory. False, having
+// read nothing, for any other line: readTestEdge then reads it by the rules.
+bool readPlainTestEdge(TestNumber& u, TestNumber& v);
+
 // True at the end of the input.
 bool atTestEnd();
 

@@ -28,6 +28,9 @@ class Sets {
   Sets(const Sets&) = delete;
   Sets& operator=(const Sets&) = delete;
 
+  // Starts fetching v's entry.
+  void prefetch(int v) const { __builtin_prefetch(&parent_[v]); }
+
   // Joins the sets of u and v; false when they are one already.
   bool join(int u, int v) {
     u = root(u);
@@ -77,15 +80,8 @@ void validateInput(const Options& options) {
   const long long n = count.value;
   if (n >= 1) {
     Sets sets(n);
-    for (long long i = 1; i < n; ++i) {
-      long long line = i + 1;
-      if (atTestEnd()) {
-        std::snprintf(what, sizeof what, "the input ends before edge %lld of %lld", i, n - 1);
-        failTest(line, what);
-      }
-      TestNumber u;
-      TestNumber v;
-      readTestEdge(line, u, v);
+    // The edge on `line`, checked against the count and the edges before.
+    auto check = [&](long long line, const TestNumber& u, const TestNumber& v) {
       for (const TestNumber* end : {&u, &v}) {
         if (end->value < 1 || end->value > n) {
           std::snprintf(what, sizeof what, "vertex %s is outside 1..%lld", end->shown, n);
@@ -100,6 +96,41 @@ void validateInput(const Options& options) {
         std::snprintf(what, sizeof what, "edge %s %s closes a cycle", u.shown, v.shown);
         failTest(line, what);
       }
+    };
+    // Plain lines are read a batch at a time, so that the sets' entries of
+    // the edges a few lines on can be fetched while one is joined; they are
+    // checked in their order, so the first fault found is the first line's.
+    constexpr int kBatch = 64;
+    constexpr int kAhead = 8;
+    TestNumber us[kBatch];
+    TestNumber vs[kBatch];
+    auto fetch = [&](int j) {
+      if (us[j].value <= n) sets.prefetch(static_cast<int>(us[j].value));
+      if (vs[j].value <= n) sets.prefetch(static_cast<int>(vs[j].value));
+    };
+    for (long long i = 1; i < n;) {
+      int got = 0;
+      while (got < kBatch && i + got < n && readPlainTestEdge(us[got], vs[got]))
+        ++got;
+      if (got > 0) {
+        for (int j = 0; j < got && j < kAhead; ++j)
+          fetch(j);
+        for (int j = 0; j < got; ++j) {
+          if (j + kAhead < got) fetch(j + kAhead);
+          check(i + j + 1, us[j], vs[j]);
+        }
+        i += got;
+        continue;
+      }
+      // Anything else goes by the rules byte by byte, with their messages.
+      long long line = i + 1;
+      if (atTestEnd()) {
+        std::snprintf(what, sizeof what, "the input ends before edge %lld of %lld", i, n - 1);
+        failTest(line, what);
+      }
+      readTestEdge(line, us[0], vs[0]);
+      check(line, us[0], vs[0]);
+      ++i;
     }
   }
   expectTestEnd(n >= 1 ? n + 1 : 2);

@@ -9,7 +9,8 @@ const std::vector<Shape> kAllShapes = {
     Shape::kCaterpillar,     Shape::kBroom,       Shape::kSpider,
     Shape::kBinary,          Shape::kSpiderEqual, Shape::kStarOfStars,
     Shape::kCaterpillarEven, Shape::kKary,        Shape::kAlternatingPaths,
-    Shape::kPowerPaths,      Shape::kNestedStars, Shape::kFewHugeStars};
+    Shape::kPowerPaths,      Shape::kNestedStars, Shape::kFewHugeStars,
+    Shape::kDeepRandom};
 
 const std::vector<Layout> kAllLayouts = {Layout::kLines, Layout::kOneLine, Layout::kPerNumber,
                                          Layout::kCrlf,  Layout::kGlued,   Layout::kMixedSpace};
@@ -46,6 +47,8 @@ const char* shapeName(Shape shape) {
       return "nested-stars";
     case Shape::kFewHugeStars:
       return "few-huge-stars";
+    case Shape::kDeepRandom:
+      return "deep-random";
   }
   return "?";
 }
@@ -114,6 +117,9 @@ Tree makeShape(Shape shape, int n, std::mt19937& rng, bool randomCounts) {
         break;
       case Shape::kPath:
         parent[v] = v - 1;
+        break;
+      case Shape::kDeepRandom:
+        parent[v] = pick(rng, std::max(1, v - 8), v - 1);
         break;
       case Shape::kStar:
         parent[v] = 1;

@@ -34,6 +34,9 @@ enum class Shape {
   // Vertex 1 joined to 2 to 6 hubs, every other vertex a leaf of a random
   // hub: a few sets with very many levels for the least depth.
   kFewHugeStars,
+  // Vertex v joined to a random one of the 8 vertices before it: about n/4
+  // levels deep, with short branches all along.
+  kDeepRandom,
 };
 extern const std::vector<Shape> kAllShapes;
 const char* shapeName(Shape shape);

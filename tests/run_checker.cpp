@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -49,7 +51,8 @@ RunResult runChecker(const std::string& input, const RunOptions& options,
     in << input;
   }
   int pipeEnds[2] = {-1, -1};
-  if (options.keepInputOpen && pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+  const bool piped = options.keepInputOpen || options.pieceBytes > 0;
+  if (piped && pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
   const std::string program = options.program.empty() ? CHECKER_PATH : options.program;
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& arg : args)
@@ -58,7 +61,7 @@ RunResult runChecker(const std::string& input, const RunOptions& options,
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    if (options.keepInputOpen) {
+    if (piped) {
       dup2(pipeEnds[0], 0);
       close(pipeEnds[0]);
       close(pipeEnds[1]);
@@ -97,7 +100,19 @@ RunResult runChecker(const std::string& input, const RunOptions& options,
     execv(program.c_str(), argv.data());
     _exit(127);
   }
-  if (options.keepInputOpen) {
+  if (options.pieceBytes > 0) {
+    // A checker that stops reading early closes the pipe: the writes then
+    // fail, and the rest is dropped.
+    close(pipeEnds[0]);
+    std::signal(SIGPIPE, SIG_IGN);
+    for (std::size_t at = 0; at < input.size();
+         at += static_cast<std::size_t>(options.pieceBytes)) {
+      std::size_t piece = std::min(input.size() - at, static_cast<std::size_t>(options.pieceBytes));
+      if (write(pipeEnds[1], input.data() + at, piece) != static_cast<ssize_t>(piece)) break;
+      usleep(100);
+    }
+    close(pipeEnds[1]);
+  } else if (options.keepInputOpen) {
     // Small inputs only: the pipe's buffer takes them without a reader.
     close(pipeEnds[0]);
     if (write(pipeEnds[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {

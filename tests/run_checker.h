@@ -24,6 +24,10 @@ struct RunOptions {
   // Feed the input through a pipe whose writer stays open until the checker
   // exits, as a judging script that keeps talking might.
   bool keepInputOpen = false;
+  // When above 0, feed the input through a pipe this many bytes a write,
+  // with a pause after each, so that each read sees a few bytes; the pipe
+  // is closed after the last.
+  int pieceBytes = 0;
   // The program to run: "" for the checker of this build, or another build
   // of it (such as one compiled from a single source file).
   std::string program;
