@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Scaling benchmark: times the optimised checker on trees of every shape at
 # several sizes, side by side with the reading floor (the checker stopped
-# right after reading, the cost no checker can beat) and with the checker's
+# right after reading, the cost no checker can beat), the scan floor (wc -l
+# counting the input's lines, the cost no reader can beat) and with the checker's
 # modes --optimal, --explain, --order=std, --order=optimal, --dot=std,
 # --dot=optimal, --tree, validator mode and --validate-input, in rounds that
 # turn round which goes first. Records peak memory, and times the literal
@@ -23,7 +24,7 @@ cd "$(dirname "$0")/.."
 
 if [ "${BENCH_1E7:-0}" = 1 ]; then exec bash bench/run-1e7.sh; fi
 SIZES=${SIZES:-"1000 5004 10000 100000 1000000"}
-SHAPES=${SHAPES:-"star star-random path path-random path-deepest-find random broom spider spider-equal caterpillar binary star-of-stars alternating-paths power-paths nested-stars few-huge-stars"}
+SHAPES=${SHAPES:-"star star-random path path-random path-deepest-find random broom spider spider-equal caterpillar binary star-of-stars alternating-paths power-paths nested-stars few-huge-stars deep-random"}
 QUAD_LIMIT=${QUAD_LIMIT:-10}
 # The checker's options timed beside it; --optimal gives the least depth.
 # The input is also the answer: --tree holds it against itself, validator
@@ -98,10 +99,11 @@ for n in "${sizes[@]}"; do
     "$BIN/bench/gen_tree" "$shape" "$n" 1 >"$input"
     read -r rounds runs warmup <<<"$(plan "$n")"
     echo "$rounds x $runs" >"$DATA/$tag.plan"
-    # The checker without options, the floor, and the checker in each mode,
-    # in an order that turns round by one each round.
+    # The checker without options, the two floors, and the checker in each
+    # mode, in an order that turns round by one each round.
     cmds=("sh -c 'ulimit -s 2048; exec $BIN/checker < $input'"
-      "sh -c 'ulimit -s 2048; exec $BIN/bench/read_floor < $input'")
+      "sh -c 'ulimit -s 2048; exec $BIN/bench/read_floor < $input'"
+      "sh -c 'exec wc -l < $input'")
     for mode in "${MODES[@]}"; do
       cmds+=("sh -c 'ulimit -s 2048; exec $BIN/checker $(modeArgs "$mode" "$input") < $input'")
     done

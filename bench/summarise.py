@@ -32,6 +32,8 @@ def program_of(command):
     """Which program or mode a hyperfine command ran."""
     if "read_floor" in command:
         return "floor"
+    if "wc -l" in command:
+        return "scan"
     if "quadratic" in command:
         return "quadratic"
     for _, name, mark in MODES:
@@ -42,7 +44,7 @@ def program_of(command):
 
 def hyperfine_times(paths):
     """Wall times in ms of each program and mode."""
-    times = {name: [] for name in ["checker", "floor", "quadratic"] + [m[1] for m in MODES]}
+    times = {name: [] for name in ["checker", "floor", "scan", "quadratic"] + [m[1] for m in MODES]}
     for path in sorted(paths):
         with open(path) as f:
             for result in json.load(f)["results"]:
@@ -87,6 +89,7 @@ def main():
                 "checker_min_ms": min(checker),
                 "checker_max_ms": max(checker),
                 "floor_median_ms": statistics.median(floor),
+                "scan_median_ms": statistics.median(times["scan"]) if times["scan"] else None,
                 "peak_rss_mib": peak,
                 "floor_peak_rss_mib": int(read(tag + ".peak.read_floor", "0")) / 1024,
                 "your": depths[5] if len(depths) > 11 else "",
@@ -98,15 +101,17 @@ def main():
             })
 
     mode_heads = " | ".join(f"{option} ms (x checker)" for option, _, _ in MODES)
-    print(f"| shape | n | runs | checker median ms (min-max) | floor median ms | checker / floor "
+    print(f"| shape | n | runs | checker median ms (min-max) | floor median ms "
+          f"| scan (wc -l) median ms | checker / floor "
           f"| {mode_heads} | peak RSS MiB (floor) | peak RSS x checker: "
           f"{' / '.join(option for option, _, _ in MODES)} | your / std / least "
           f"| quadratic search median ms |")
-    print("|---" * (10 + len(MODES)) + "|")
+    print("|---" * (11 + len(MODES)) + "|")
     for r in rows:
         quad = (f"{r['quadratic_median_ms']:.1f}" if r["quadratic_median_ms"] is not None
                 else r["quadratic_note"] or "-")
         ratio = r["checker_median_ms"] / r["floor_median_ms"]
+        scan = f"{r['scan_median_ms']:.1f}" if r["scan_median_ms"] is not None else "-"
         mode_times = " | ".join(
             f"{ms:.1f} ({ms / r['checker_median_ms']:.2f})" if ms is not None else "-"
             for ms, _ in r["modes"].values())
@@ -114,14 +119,15 @@ def main():
                                 else "-" for _, mib in r["modes"].values())
         print(f"| {r['shape']} | {r['n']} | {r['runs']} | {r['checker_median_ms']:.1f} "
               f"({r['checker_min_ms']:.1f}-{r['checker_max_ms']:.1f}) "
-              f"| {r['floor_median_ms']:.1f} | {ratio:.1f} | {mode_times} "
+              f"| {r['floor_median_ms']:.1f} | {scan} | {ratio:.1f} | {mode_times} "
               f"| {r['peak_rss_mib']:.1f} ({r['floor_peak_rss_mib']:.1f}) | {mode_peaks} "
               f"| {r['your']} / {r['std']} / {r['least']} | {quad} |")
 
     with open(os.path.join(out, "scaling.csv"), "w", newline="") as f:
         writer = csv.writer(f)
         writer.writerow(["shape", "n", "runs", "checker_median_ms", "checker_min_ms",
-                         "checker_max_ms", "floor_median_ms", "checker_over_floor",
+                         "checker_max_ms", "floor_median_ms", "scan_median_ms",
+                         "checker_over_floor",
                          "peak_rss_mib", "floor_peak_rss_mib", "your_depth", "std_depth",
                          "least_depth", "quadratic_median_ms", "quadratic_note"]
                         + [f"{name}_median_ms" for _, name, _ in MODES]
@@ -130,6 +136,7 @@ def main():
             writer.writerow([r["shape"], r["n"], r["runs"], f"{r['checker_median_ms']:.2f}",
                              f"{r['checker_min_ms']:.2f}", f"{r['checker_max_ms']:.2f}",
                              f"{r['floor_median_ms']:.2f}",
+                             "" if r["scan_median_ms"] is None else f"{r['scan_median_ms']:.2f}",
                              f"{r['checker_median_ms'] / r['floor_median_ms']:.2f}",
                              f"{r['peak_rss_mib']:.1f}", f"{r['floor_peak_rss_mib']:.1f}",
                              r["your"], r["std"], r["least"],
