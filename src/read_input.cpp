@@ -562,7 +562,7 @@ namespace {
 // An edge line as the fast path reads it: two plain numbers of 1 to 8
 // digits without a leading zero, one space, a line feed, all in the buffer.
 // Anything else is left to the byte-at-a-time rules.
-bool fastTestEdge(TestNumber& u, TestNumber& v) {
+bool fastTestEdge(std::uint32_t& u, std::uint32_t& v) {
   constexpr size_t kLongestLine = 8 + 1 + 8 + 1;
   if (!kFastPath || len - pos < kLongestLine + 8) return false;
   const unsigned char* p = buf + pos;
@@ -571,19 +571,15 @@ bool fastTestEdge(TestNumber& u, TestNumber& v) {
   const unsigned char* q = p + a + 1;
   int b = leadingDigits(q);
   if (b == 0 || q[b] != '\n' || (b > 1 && q[0] == '0')) return false;
-  u.value = digitsValue(p, a);
-  std::memcpy(u.shown, p, 8);
-  u.shown[a] = '\0';
-  v.value = digitsValue(q, b);
-  std::memcpy(v.shown, q, 8);
-  v.shown[b] = '\0';
+  u = digitsValue(p, a);
+  v = digitsValue(q, b);
   pos += static_cast<size_t>(a + b + 2);
   return true;
 }
 
 }  // namespace
 
-bool readPlainTestEdge(TestNumber& u, TestNumber& v) {
+bool readPlainTestEdge(std::uint32_t& u, std::uint32_t& v) {
   return fastTestEdge(u, v);
 }
 

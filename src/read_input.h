@@ -2,6 +2,8 @@
 // and the other forms an answer may take (edges with no count, edge numbers).
 #pragma once
 
+#include <cstdint>
+
 #include "big_vector.h"
 #include "failure.h"
 
@@ -70,9 +72,10 @@ TestNumber readTestCount();
 void readTestEdge(long long line, TestNumber& u, TestNumber& v);
 
 // Reads the next edge line where it is plain (see readTestEdge): two
-// numbers of at most 8 digits, the line already in memory. False, having
-// read nothing, for any other line: readTestEdge then reads it by the rules.
-bool readPlainTestEdge(TestNumber& u, TestNumber& v);
+// numbers of at most 8 digits, the line already in memory; their digits as
+// written are their values' in decimal. False, having read nothing, for any
+// other line: readTestEdge then reads it by the rules.
+bool readPlainTestEdge(std::uint32_t& u, std::uint32_t& v);
 
 // True at the end of the input.
 bool atTestEnd();

@@ -1,5 +1,6 @@
 #include "validate_input.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -100,14 +101,18 @@ void validateInput(const Options& options) {
     // Plain lines are read a batch at a time, so that the sets' entries of
     // the edges a few lines on can be fetched while one is joined; they are
     // checked in their order, so the first fault found is the first line's.
+    // A line that fails is checked again with its numbers as written, which
+    // gives the message.
     constexpr int kBatch = 64;
     constexpr int kAhead = 8;
-    TestNumber us[kBatch];
-    TestNumber vs[kBatch];
+    std::uint32_t us[kBatch];
+    std::uint32_t vs[kBatch];
     auto fetch = [&](int j) {
-      if (us[j].value <= n) sets.prefetch(static_cast<int>(us[j].value));
-      if (vs[j].value <= n) sets.prefetch(static_cast<int>(vs[j].value));
+      if (us[j] <= n) sets.prefetch(static_cast<int>(us[j]));
+      if (vs[j] <= n) sets.prefetch(static_cast<int>(vs[j]));
     };
+    TestNumber u;
+    TestNumber v;
     for (long long i = 1; i < n;) {
       int got = 0;
       while (got < kBatch && i + got < n && readPlainTestEdge(us[got], vs[got]))
@@ -117,7 +122,15 @@ void validateInput(const Options& options) {
           fetch(j);
         for (int j = 0; j < got; ++j) {
           if (j + kAhead < got) fetch(j + kAhead);
-          check(i + j + 1, us[j], vs[j]);
+          bool inside = us[j] >= 1 && us[j] <= n && vs[j] >= 1 && vs[j] <= n;
+          if (inside && us[j] != vs[j] &&
+              sets.join(static_cast<int>(us[j]), static_cast<int>(vs[j])))
+            continue;
+          u.value = us[j];
+          v.value = vs[j];
+          std::snprintf(u.shown, sizeof u.shown, "%u", static_cast<unsigned>(us[j]));
+          std::snprintf(v.shown, sizeof v.shown, "%u", static_cast<unsigned>(vs[j]));
+          check(i + j + 1, u, v);
         }
         i += got;
         continue;
@@ -128,8 +141,8 @@ void validateInput(const Options& options) {
         std::snprintf(what, sizeof what, "the input ends before edge %lld of %lld", i, n - 1);
         failTest(line, what);
       }
-      readTestEdge(line, us[0], vs[0]);
-      check(line, us[0], vs[0]);
+      readTestEdge(line, u, v);
+      check(line, u, v);
       ++i;
     }
   }
