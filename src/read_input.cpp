@@ -134,12 +134,12 @@ struct Plain {
   std::uint32_t value;
   std::uint32_t end;  // the offset in buf just past the last digit
 };
-Plain ahead[128];
-unsigned aheadAt = 0;
-unsigned aheadCount = 0;
+Plain plainQueue[128];
+unsigned queueAt = 0;
+unsigned queueCount = 0;
 
-inline void dropAhead() {
-  aheadAt = aheadCount = 0;
+inline void dropQueue() {
+  queueAt = queueCount = 0;
 }
 
 #if defined(__SSE2__) && !defined(CHECKER_BYTEWISE)
@@ -172,10 +172,10 @@ inline void classify(const unsigned char*, std::uint64_t& digits, std::uint64_t&
 
 // Queues the plain numbers from pos on, up to the first byte that is not
 // plain, a number of more than 8 digits, or the last 72 bytes of the buffer.
-void findAhead() {
-  dropAhead();
+void findPlain() {
+  dropQueue();
   size_t at = pos;
-  while (aheadCount <= 96 && len - at >= 64 + 8) {
+  while (queueCount <= 96 && len - at >= 64 + 8) {
     const unsigned char* p = buf + at;
     std::uint64_t digits;
     std::uint64_t odd;
@@ -195,8 +195,8 @@ void findAhead() {
       int first = __builtin_ctzll(starts);
       int k = __builtin_ctzll(ends) - first + 1;
       if (k > 8) return;
-      ahead[aheadCount++] = {digitsValue(p + first, k),
-                             static_cast<std::uint32_t>(at + static_cast<size_t>(first + k))};
+      plainQueue[queueCount++] = {digitsValue(p + first, k),
+                                  static_cast<std::uint32_t>(at + static_cast<size_t>(first + k))};
       starts &= starts - 1;
       ends &= ends - 1;
     }
@@ -209,16 +209,16 @@ void findAhead() {
 // where the exact reader is to go on, when it cannot.
 inline bool takePlain(std::uint32_t limit, std::uint32_t& value) {
   if (kWindows) {
-    if (aheadAt == aheadCount) {
-      findAhead();
-      if (aheadCount == 0) return false;
+    if (queueAt == queueCount) {
+      findPlain();
+      if (queueCount == 0) return false;
     }
-    const Plain& next = ahead[aheadAt];
+    const Plain& next = plainQueue[queueAt];
     if (next.value - 1 >= limit) {
-      dropAhead();
+      dropQueue();
       return false;
     }
-    ++aheadAt;
+    ++queueAt;
     pos = next.end;
     value = next.value;
     return true;
@@ -358,7 +358,7 @@ void readFrom(int fd, const char* name, Malformed handler) {
   inputName = name;
   onMalformed = handler;
   pos = len = 0;
-  dropAhead();
+  dropQueue();
   atEnd = false;
 }
 
@@ -389,7 +389,7 @@ int readCount(bool required) {
 
 void readEdges(int count, BigVector<int>& xs, BigVector<int>& ys, bool store) {
   if (count <= 1) return;
-  dropAhead();
+  dropQueue();
   // The edge arrays grow with the edges actually read, never with the count
   // alone: a huge count with few edges fails at its first missing edge.
   int i = 1;
@@ -423,7 +423,7 @@ void readEdgeNumbers(int edges, BigVector<int>& numbers, int& firstOutside,
                      char (&outsideShown)[32]) {
   firstOutside = 0;
   outsideShown[0] = '\0';
-  dropAhead();
+  dropQueue();
   int i = 1;
   try {
     numbers.assign(1, 0);
@@ -562,7 +562,7 @@ namespace {
 // An edge line as the fast path reads it: two plain numbers of 1 to 8
 // digits without a leading zero, one space, a line feed, all in the buffer.
 // Anything else is left to the byte-at-a-time rules.
-bool fastTestEdge(std::uint32_t& u, std::uint32_t& v) {
+inline bool fastTestEdge(std::uint32_t& u, std::uint32_t& v) {
   constexpr size_t kLongestLine = 8 + 1 + 8 + 1;
   if (!kFastPath || len - pos < kLongestLine + 8) return false;
   const unsigned char* p = buf + pos;
@@ -579,8 +579,11 @@ bool fastTestEdge(std::uint32_t& u, std::uint32_t& v) {
 
 }  // namespace
 
-bool readPlainTestEdge(std::uint32_t& u, std::uint32_t& v) {
-  return fastTestEdge(u, v);
+int readPlainTestEdges(std::uint32_t* us, std::uint32_t* vs, int most) {
+  int got = 0;
+  while (got < most && fastTestEdge(us[got], vs[got]))
+    ++got;
+  return got;
 }
 
 void readTestEdge(long long line, TestNumber& u, TestNumber& v) {

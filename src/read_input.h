@@ -71,11 +71,11 @@ TestNumber readTestCount();
 // The edge line `line`: its two numbers.
 void readTestEdge(long long line, TestNumber& u, TestNumber& v);
 
-// Reads the next edge line where it is plain (see readTestEdge): two
-// numbers of at most 8 digits, the line already in memory; their digits as
-// written are their values' in decimal. False, having read nothing, for any
-// other line: readTestEdge then reads it by the rules.
-bool readPlainTestEdge(std::uint32_t& u, std::uint32_t& v);
+// Reads up to `most` edge lines, as long as they are plain (see
+// readTestEdge): two numbers of at most 8 digits, the line already in
+// memory; their digits as written are their values' in decimal. Returns how
+// many it read; readTestEdge then reads the next line by the rules.
+int readPlainTestEdges(std::uint32_t* us, std::uint32_t* vs, int most);
 
 // True at the end of the input.
 bool atTestEnd();

@@ -1,5 +1,6 @@
 #include "validate_input.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -114,9 +115,7 @@ void validateInput(const Options& options) {
     TestNumber u;
     TestNumber v;
     for (long long i = 1; i < n;) {
-      int got = 0;
-      while (got < kBatch && i + got < n && readPlainTestEdge(us[got], vs[got]))
-        ++got;
+      int got = readPlainTestEdges(us, vs, static_cast<int>(std::min<long long>(kBatch, n - i)));
       if (got > 0) {
         for (int j = 0; j < got && j < kAhead; ++j)
           fetch(j);
