@@ -59,23 +59,16 @@ int mergeAll(const BigVector<int>& xs, const BigVector<int>& ys, int last, int& 
 
 bool hasCycle(const BigVector<int>& xs, const BigVector<int>& ys, int last, int count) {
   if (last < 1) return false;
-  // A vertex's parent in its set, or, at a root, minus its size: the smaller
-  // set goes under the larger, and finds halve their paths. The endpoints'
+  // Every entry is touched: its pages are taken at once. The endpoints'
   // entries are fetched ahead.
-  BigVector<int> up(static_cast<std::size_t>(count) + 1, -1);
-  auto find = [&up](int x) { return findRoot(x, [&up](int v) -> int& { return up[v]; }); };
+  Sets sets(count, true);
   constexpr int kAhead = 16;
   for (int k = 1; k <= last; ++k) {
     if (k + kAhead <= last) {
-      __builtin_prefetch(&up[xs[k + kAhead]]);
-      __builtin_prefetch(&up[ys[k + kAhead]]);
+      sets.prefetch(xs[k + kAhead]);
+      sets.prefetch(ys[k + kAhead]);
     }
-    int x = find(xs[k]);
-    int y = find(ys[k]);
-    if (x == y) return true;
-    if (up[x] > up[y]) std::swap(x, y);
-    up[x] += up[y];
-    up[y] = x;
+    if (!sets.join(xs[k], ys[k])) return true;
   }
   return false;
 }

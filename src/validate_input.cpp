@@ -4,62 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
+#include <new>
 
+#include "chk_input.h"
 #include "failure.h"
 #include "read_input.h"
-#include "system.h"
-
-namespace {
-
-// Disjoint sets over the vertices, filled as the edges are read: parent[v]
-// is v's parent, or, for a root, 0 minus its size less one. Zero pages are
-// singletons, so a count far above the edges read costs address space only.
-class Sets {
- public:
-  explicit Sets(long long count) : bytes_(static_cast<std::size_t>(count + 1) * sizeof(int)) {
-    void* p = sys::zeroedMemory(bytes_);
-    if (p == nullptr) {
-      char where[80];
-      std::snprintf(where, sizeof where, "checking a test of %lld vertices", count);
-      failOutOfMemory(where);
-    }
-    parent_ = static_cast<int*>(p);
-  }
-  ~Sets() { sys::releaseZeroed(parent_, bytes_); }
-  Sets(const Sets&) = delete;
-  Sets& operator=(const Sets&) = delete;
-
-  // Starts fetching v's entry.
-  void prefetch(int v) const { __builtin_prefetch(&parent_[v]); }
-
-  // Joins the sets of u and v; false when they are one already.
-  bool join(int u, int v) {
-    u = root(u);
-    v = root(v);
-    if (u == v) return false;
-    // The smaller set goes under the larger one: sizes are 1 - parent.
-    if (parent_[u] < parent_[v]) std::swap(u, v);
-    parent_[v] += parent_[u] - 1;
-    parent_[u] = v;
-    return true;
-  }
-
- private:
-  int root(int v) {
-    while (parent_[v] > 0) {
-      int up = parent_[v];
-      if (parent_[up] > 0) parent_[v] = parent_[up];  // halve the path
-      v = up;
-    }
-    return v;
-  }
-
-  std::size_t bytes_;
-  int* parent_ = nullptr;
-};
-
-}  // namespace
 
 void validateInput(const Options& options) {
   // testlib's validators: 0 for a valid test, 3 and "FAIL ..." for the rest.
@@ -81,68 +30,74 @@ void validateInput(const Options& options) {
   }
   const long long n = count.value;
   if (n >= 1) {
-    Sets sets(n);
-    // The edge on `line`, checked against the count and the edges before.
-    auto check = [&](long long line, const TestNumber& u, const TestNumber& v) {
-      for (const TestNumber* end : {&u, &v}) {
-        if (end->value < 1 || end->value > n) {
-          std::snprintf(what, sizeof what, "vertex %s is outside 1..%lld", end->shown, n);
+    // The sets are the one allocation here.
+    try {
+      chkInput::Sets sets(n);
+      // The edge on `line`, checked against the count and the edges before.
+      auto check = [&](long long line, const TestNumber& u, const TestNumber& v) {
+        for (const TestNumber* end : {&u, &v}) {
+          if (end->value < 1 || end->value > n) {
+            std::snprintf(what, sizeof what, "vertex %s is outside 1..%lld", end->shown, n);
+            failTest(line, what);
+          }
+        }
+        if (u.value == v.value) {
+          std::snprintf(what, sizeof what, "edge %s %s is a loop", u.shown, v.shown);
           failTest(line, what);
         }
-      }
-      if (u.value == v.value) {
-        std::snprintf(what, sizeof what, "edge %s %s is a loop", u.shown, v.shown);
-        failTest(line, what);
-      }
-      if (!sets.join(static_cast<int>(u.value), static_cast<int>(v.value))) {
-        std::snprintf(what, sizeof what, "edge %s %s closes a cycle", u.shown, v.shown);
-        failTest(line, what);
-      }
-    };
-    // Plain lines are read a batch at a time, so that the sets' entries of
-    // the edges a few lines on can be fetched while one is joined; they are
-    // checked in their order, so the first fault found is the first line's.
-    // A line that fails is checked again with its numbers as written, which
-    // gives the message.
-    constexpr int kBatch = 64;
-    constexpr int kAhead = 8;
-    std::uint32_t us[kBatch];
-    std::uint32_t vs[kBatch];
-    auto fetch = [&](int j) {
-      if (us[j] <= n) sets.prefetch(static_cast<int>(us[j]));
-      if (vs[j] <= n) sets.prefetch(static_cast<int>(vs[j]));
-    };
-    TestNumber u;
-    TestNumber v;
-    for (long long i = 1; i < n;) {
-      int got = readPlainTestEdges(us, vs, static_cast<int>(std::min<long long>(kBatch, n - i)));
-      if (got > 0) {
-        for (int j = 0; j < got && j < kAhead; ++j)
-          fetch(j);
-        for (int j = 0; j < got; ++j) {
-          if (j + kAhead < got) fetch(j + kAhead);
-          bool inside = us[j] >= 1 && us[j] <= n && vs[j] >= 1 && vs[j] <= n;
-          if (inside && us[j] != vs[j] &&
-              sets.join(static_cast<int>(us[j]), static_cast<int>(vs[j])))
-            continue;
-          u.value = us[j];
-          v.value = vs[j];
-          std::snprintf(u.shown, sizeof u.shown, "%u", static_cast<unsigned>(us[j]));
-          std::snprintf(v.shown, sizeof v.shown, "%u", static_cast<unsigned>(vs[j]));
-          check(i + j + 1, u, v);
+        if (!sets.join(static_cast<int>(u.value), static_cast<int>(v.value))) {
+          std::snprintf(what, sizeof what, "edge %s %s closes a cycle", u.shown, v.shown);
+          failTest(line, what);
         }
-        i += got;
-        continue;
+      };
+      // Plain lines are read a batch at a time, so that the sets' entries of
+      // the edges a few lines on can be fetched while one is joined; they are
+      // checked in their order, so the first fault found is the first line's.
+      // A line that fails is checked again with its numbers as written, which
+      // gives the message.
+      constexpr int kBatch = 64;
+      constexpr int kAhead = 8;
+      std::uint32_t us[kBatch];
+      std::uint32_t vs[kBatch];
+      auto fetch = [&](int j) {
+        if (us[j] <= n) sets.prefetch(static_cast<int>(us[j]));
+        if (vs[j] <= n) sets.prefetch(static_cast<int>(vs[j]));
+      };
+      TestNumber u;
+      TestNumber v;
+      for (long long i = 1; i < n;) {
+        int got = readPlainTestEdges(us, vs, static_cast<int>(std::min<long long>(kBatch, n - i)));
+        if (got > 0) {
+          for (int j = 0; j < got && j < kAhead; ++j)
+            fetch(j);
+          for (int j = 0; j < got; ++j) {
+            if (j + kAhead < got) fetch(j + kAhead);
+            bool inside = us[j] >= 1 && us[j] <= n && vs[j] >= 1 && vs[j] <= n;
+            if (inside && us[j] != vs[j] &&
+                sets.join(static_cast<int>(us[j]), static_cast<int>(vs[j])))
+              continue;
+            u.value = us[j];
+            v.value = vs[j];
+            std::snprintf(u.shown, sizeof u.shown, "%u", static_cast<unsigned>(us[j]));
+            std::snprintf(v.shown, sizeof v.shown, "%u", static_cast<unsigned>(vs[j]));
+            check(i + j + 1, u, v);
+          }
+          i += got;
+          continue;
+        }
+        // Anything else goes by the rules byte by byte, with their messages.
+        long long line = i + 1;
+        if (atTestEnd()) {
+          std::snprintf(what, sizeof what, "the input ends before edge %lld of %lld", i, n - 1);
+          failTest(line, what);
+        }
+        readTestEdge(line, u, v);
+        check(line, u, v);
+        ++i;
       }
-      // Anything else goes by the rules byte by byte, with their messages.
-      long long line = i + 1;
-      if (atTestEnd()) {
-        std::snprintf(what, sizeof what, "the input ends before edge %lld of %lld", i, n - 1);
-        failTest(line, what);
-      }
-      readTestEdge(line, u, v);
-      check(line, u, v);
-      ++i;
+    } catch (const std::bad_alloc&) {
+      std::snprintf(what, sizeof what, "checking a test of %lld vertices", n);
+      failOutOfMemory(what);
     }
   }
   expectTestEnd(n >= 1 ? n + 1 : 2);
