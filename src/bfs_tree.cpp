@@ -16,12 +16,28 @@ namespace {
 // Breadth-first: one pass numbers the vertices and copies the lists: a
 // vertex's list is written when it is reached, and its unnumbered neighbours
 // take the next numbers in list order.
-void numberBreadthFirst() {
+// Breadth first. With `check`, each vertex is marked as it is reached, and
+// the numbering stops where one would be reached again (a cycle, a loop or
+// an edge twice within the part reached); false then, or where not every
+// vertex is reached. An edge listed twice towards a vertex's parent is
+// passed over like the parent, but then, as the edges are one fewer than
+// the vertices, some vertex is never reached.
+template <bool check>
+bool numberBreadthFirst() {
   const std::size_t count = static_cast<std::size_t>(n);
   adjStart.assign(count + 2, 0);
   adj.resize(gList.size());
   par.assign(count + 1, 0);
   label.assign(count + 1, 0);
+  std::vector<std::uint64_t> reached(check ? count / 64 + 1 : 0, 0);
+  auto reach = [&reached](int w) {
+    std::uint64_t bit = std::uint64_t{1} << (w & 63);
+    std::uint64_t& word = reached[static_cast<std::size_t>(w) >> 6];
+    bool again = (word & bit) != 0;
+    word |= bit;
+    return !again;
+  };
+  if (check) reach(1);
   label[1] = 1;
   std::size_t next = 2;
   std::uint32_t to = 0;
@@ -37,6 +53,7 @@ void numberBreadthFirst() {
       if (w == from) {
         adj[to++] = par[v];
       } else {
+        if (check && !reach(w)) return false;
         label[next] = w;
         par[next] = static_cast<int>(v);
         adj[to++] = static_cast<int>(next++);
@@ -44,6 +61,7 @@ void numberBreadthFirst() {
     }
     adjStart[v + 1] = to;
   }
+  return next == count + 1;
 }
 
 // The runs see through leaves. A leaf is a vertex of degree 1 other than
@@ -542,6 +560,8 @@ void numberByRuns(int rulerShift) {
 // lists the runs read again mostly stay in cache), where so are the vertices
 // with two inner neighbours against those with three or more. Leaves cost
 // about the same either way.
+}  // namespace
+
 int chooseNumbering() {
   if (n < (1 << 16) || n >= (1 << 29)) return kBreadthFirst;
   const std::size_t count = static_cast<std::size_t>(n);
@@ -570,12 +590,11 @@ int chooseNumbering() {
   return plainChains || leafyChains ? 5 : kBreadthFirst;
 }
 
-}  // namespace
-
-void number(bool keepLabels, int rulerShift) {
+bool number(bool keepLabels, int rulerShift, bool checkTree) {
   if (rulerShift == kChosen) rulerShift = chooseNumbering();
+  bool whole = true;
   if (rulerShift == kBreadthFirst) {
-    numberBreadthFirst();
+    whole = checkTree ? numberBreadthFirst<true>() : numberBreadthFirst<false>();
     // Nothing reads the lists in input numbers after this.
     BigVector<int>().swap(gList);
     BigVector<std::uint32_t>().swap(gStart);
@@ -583,6 +602,7 @@ void number(bool keepLabels, int rulerShift) {
     numberByRuns(rulerShift);
   }
   if (!keepLabels) BigVector<int>().swap(label);
+  return whole;
 }
 
 void releaseLabels() {

@@ -37,7 +37,15 @@ constexpr int kNoRulers = 64;
 // run gives its children the next numbers. Long chains are cut
 // at rulers and walked piece by piece, many at once; the numbers are the
 // same whatever the rulers.
-void number(bool keepLabels, int rulerShift = kChosen);
+//
+// With `checkTree` and breadth first, the lists may be any graph of n - 1
+// edges: returns whether they are a tree (nothing numbered is to be used
+// otherwise). By runs they must be a tree; the result is then true.
+bool number(bool keepLabels, int rulerShift = kChosen, bool checkTree = false);
+
+// The numbering number() chooses for the lists held: kBreadthFirst, or by
+// runs with rulers every 2^shift (the shift).
+int chooseNumbering();
 
 // Releases the lists, keeping par and label; releases the labels; releases
 // all.

@@ -90,18 +90,23 @@ bool checkGivenOrder(const Options& options, cuts::Recursion& explained) {
 void numberTree(const Plan& plan) {
   if (!plan.numbered) return;
   if (plan.judging) {
+    // The tree's cycle check is made on the way where the numbering is
+    // breadth first; the runs need a tree, so it is made before them.
     buildAdjacency(judge::treeX, judge::treeY);
+    int how = bfs::chooseNumbering();
+    if (how != bfs::kBreadthFirst) judge::checkTree();
     judge::releaseTree();
-  } else {
-    buildAdjacency(X, Y);
-    // The edges live on in the lists; their memory goes to what follows,
-    // unless they are written out again.
-    if (!plan.keepEdges) {
-      BigVector<int>().swap(X);
-      BigVector<int>().swap(Y);
-    }
+    judge::treeFound(bfs::number(true, how, true));
+    return;
   }
-  bfs::number(plan.labels || plan.judging);
+  buildAdjacency(X, Y);
+  // The edges live on in the lists; their memory goes to what follows,
+  // unless they are written out again.
+  if (!plan.keepEdges) {
+    BigVector<int>().swap(X);
+    BigVector<int>().swap(Y);
+  }
+  bfs::number(plan.labels);
 }
 
 // The answer held against the numbered tree, then measured as the

@@ -12,7 +12,12 @@ int feedbackFd = -1;
 namespace {
 const char* failurePrefix = "";
 int failureStatus = 0;
+void (*checkFirst)() = nullptr;
 }  // namespace
+
+void checkBeforeFailing(void (*check)()) {
+  checkFirst = check;
+}
 
 void frameFailures(const char* prefix, int status) {
   failurePrefix = prefix;
@@ -34,6 +39,11 @@ bool writeAll(int fd, const char* text, unsigned long length) {
 }
 
 void failWith(int status, const char* line) {
+  if (checkFirst != nullptr) {
+    void (*check)() = checkFirst;
+    checkFirst = nullptr;
+    check();
+  }
   std::fprintf(stderr, "%s%s\n", failurePrefix, line);
   std::fflush(stderr);
   if (feedbackFd >= 0) {

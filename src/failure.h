@@ -27,8 +27,13 @@ constexpr int EXIT_TESTLIB_POINTS = 7;
 // `prefix`, and `status` in place of the line's own (0 keeps it).
 void frameFailures(const char* prefix, int status);
 
+// A check whose own failure, if any, is to be told before any other: it
+// runs, once, as the next failure begins (null: none).
+void checkBeforeFailing(void (*check)());
+
 // Writes `line` and a line break to standard error (and to the feedback
-// file), and ends the process with `status`.
+// file), and ends the process with `status`; a check set to come first
+// runs before.
 [[noreturn]] void failWith(int status, const char* line);
 
 // "invalid input: <message>", EXIT_INVALID_INPUT.

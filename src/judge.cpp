@@ -34,6 +34,11 @@ enum class Party {
 Party party = Party::kTree;
 char partyName[400];  // the file of the tree or of the judge's answer, shown safely
 
+// The tree's cycle check waits: the numbering makes it on the way, unless a
+// failure comes first, which runs it before it is told.
+bool treePending = false;
+char treeName[400];  // the tree's file, shown safely
+
 char feedbackName[480];  // the feedback or report file, shown safely
 bool validating = false;
 const Options* judging = nullptr;  // the options of a judging call
@@ -81,8 +86,11 @@ struct Verdict {
   std::string score;       // as written
 };
 
+void settleTree();
+
 // Ends the run with the verdict, framed as the interface asks.
 [[noreturn]] void deliver(const Verdict& v) {
+  settleTree();  // a fault of the tree comes before any verdict
   const Options& options = *judging;
   std::string wrongLine =
       std::string("wrong answer: ") + (v.malformed ? "invalid input: " : "") + v.what;
@@ -165,6 +173,21 @@ struct Verdict {
       break;
   }
   teamFault(message, false);
+}
+
+[[noreturn]] void treeFault(const char* message) {
+  party = Party::kTree;
+  std::snprintf(partyName, sizeof partyName, "%s", treeName);
+  fault(message);
+}
+
+// The tree's cycle check, where it still waits and the tree's edges are
+// there to check.
+void settleTree() {
+  if (!treePending) return;
+  treePending = false;
+  checkBeforeFailing(nullptr);
+  if (!treeX.empty() && chkInput::hasCycle(treeX, treeY, n - 1, n)) treeFault("not a tree");
 }
 
 // Malformed text: "invalid input" for an answer given with --tree, a fault
@@ -285,9 +308,12 @@ void readTreeFile(const char* file) {
   n = readCount(validating);
   readEdges(n, X, Y, true);
   if (fd != 0) ::close(fd);
-  if (n > 1 && chkInput::hasCycle(X, Y, n - 1, n)) fault("not a tree");
   X.swap(treeX);
   Y.swap(treeY);
+  // Whether it has a cycle is found later, unless something fails first.
+  std::snprintf(treeName, sizeof treeName, "%s", partyName);
+  treePending = n > 1;
+  if (treePending) checkBeforeFailing(settleTree);
 }
 
 }  // namespace
@@ -352,6 +378,16 @@ void holdAnswers(AnswerFormat form) {
   }
   party = validating ? Party::kTeam : Party::kAnswer;
   if (pairs) holdPairs();
+}
+
+void checkTree() {
+  settleTree();
+}
+
+void treeFound(bool whole) {
+  treePending = false;
+  checkBeforeFailing(nullptr);
+  if (!whole) treeFault("not a tree");
 }
 
 void releaseTree() {

@@ -1,7 +1,10 @@
 // Judging an answer: an order of the test's edges, held against the test's
 // tree (--tree, and validator mode), and the verdict of validator mode.
 //
-// The tree is checked for a cycle as it is read. The answer is held against
+// The tree's cycle check waits for the numbering, which finds a cycle on
+// its way where it numbers breadth first; a failure before that runs the
+// check first, so that the tree's fault is always the one told. The answer
+// is held against
 // it once it is numbered for the reference: an answer's edge
 // (u, v) is a tree edge exactly when one end is the other's parent, and a
 // mark on the child finds a repeat. An answer of edge numbers is held at
@@ -33,6 +36,15 @@ void readAnswer(const Options& options);
 // Holds the judge's answer (and takes its depth), then the answer, against
 // the tree numbered by bfs::number with its labels, with the same faults.
 void holdAnswers(AnswerFormat form);
+
+// Makes the tree's cycle check now, if it waits: a cycle ends the process
+// with the tree's fault.
+void checkTree();
+
+// Tells what the numbering found where it made the cycle check: whether it
+// reached every vertex once. Otherwise ends the process with the tree's
+// fault.
+void treeFound(bool whole);
 
 // Gives back the tree's edges once the lists are built from them.
 void releaseTree();

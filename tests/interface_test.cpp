@@ -382,6 +382,19 @@ TEST(Interfaces, JudgeSideFaults) {
       {"INPUT not a tree",
        {"3\n1 2\n2 1\n", "", kMiddleFirst, {}},
        {E::kJudgeFault, "invalid tree file " + input + ": not a tree", "", "", 2}},
+      // A cycle in INPUT is its fault, whatever is wrong with the answers.
+      {"INPUT not a tree, the team's output malformed",
+       {"4\n1 2\n2 3\n3 1\n", "", "4\n1 x\n", {}},
+       {E::kJudgeFault, "invalid tree file " + input + ": not a tree", "", "", 2}},
+      {"INPUT not a tree, the team's output of another count",
+       {"5\n1 2\n1 2\n2 3\n4 5\n", "", "2\n1 2\n", {"--score=ratio"}},
+       {E::kJudgeFault, "invalid tree file " + input + ": not a tree", "", "", 2}},
+      {"INPUT not a tree, the team's output its own order",
+       {"5\n1 2\n3 4\n4 5\n5 3\n", "", "5\n5 3\n1 2\n3 4\n4 5\n", {}},
+       {E::kJudgeFault, "invalid tree file " + input + ": not a tree", "", "", 2}},
+      {"INPUT not a tree, the judge's answer malformed",
+       {"3\n1 1\n2 3\n", "3\n+", "3\n2 3\n1 1\n", {"--accept=answer"}},
+       {E::kJudgeFault, "invalid tree file " + input + ": not a tree", "", "", 2}},
       {"judge's answer not an order of the edges",
        {kPath6, "6\n1 2\n2 3\n3 4\n4 5\n1 6\n", kMiddleFirst, {"--accept=answer"}},
        {E::kJudgeFault,
@@ -425,6 +438,16 @@ TEST(Interfaces, JudgeSideFaults) {
     EXPECT_EQ(got.out, "");
     EXPECT_EQ(describeEnd(got), "exit " + std::to_string(m.status));
   }
+  // A team's output that is not there, with INPUT not a tree: the tree's
+  // fault is told.
+  folder.write("test.in", "3\n1 2\n2 1\n");
+  RunResult got = runChecker("", {}, {"--interface=testlib", input, none, judge});
+  EXPECT_EQ(got.err, "FAIL invalid tree file " + input + ": not a tree\n");
+  EXPECT_EQ(describeEnd(got), "exit 3");
+  got = runChecker("", {}, {"--interface=cms", input, judge, none});
+  EXPECT_EQ(got.err, "invalid tree file " + input + ": not a tree\n");
+  EXPECT_EQ(describeEnd(got), "exit 2");
+  folder.write("test.in", kPath6);
   // Without --accept=answer the judge's answer is never opened.
   EXPECT_EQ(describeEnd(runChecker("", {}, {"--interface=testlib", input, team, none})), "exit 0");
   EXPECT_EQ(runChecker("", {}, {"--interface=cms", input, none, team}).out, "1\n");

@@ -253,6 +253,42 @@ TEST(TreeOption, Table) {
        "",
        "invalid tree file " + name + ": not a tree\n",
        2},
+      // The tree's cycle comes first, whatever the answer holds.
+      {"tree with a cycle through vertex 1, answer its edges",
+       "4\n1 2\n2 3\n3 1\n",
+       {},
+       "4\n3 1\n1 2\n2 3\n",
+       "",
+       "invalid tree file " + name + ": not a tree\n",
+       2},
+      {"tree with a cycle through vertex 1, answer malformed",
+       "4\n1 2\n2 3\n3 1\n",
+       {},
+       "4\n1 2\n-",
+       "",
+       "invalid tree file " + name + ": not a tree\n",
+       2},
+      {"tree with an edge twice, answer of another count",
+       "5\n1 2\n1 2\n2 3\n4 5\n",
+       {},
+       "3\n1 2\n2 3\n",
+       "",
+       "invalid tree file " + name + ": not a tree\n",
+       2},
+      {"tree with a cycle away from vertex 1, answer its edges",
+       "5\n1 2\n3 4\n4 5\n5 3\n",
+       {"--answer=indices"},
+       "4\n3\n2\n1\n",
+       "",
+       "invalid tree file " + name + ": not a tree\n",
+       2},
+      {"tree with a loop at vertex 1, answer a number outside",
+       "3\n1 1\n2 3\n",
+       {"--answer=indices"},
+       "7\n1\n",
+       "",
+       "invalid tree file " + name + ": not a tree\n",
+       2},
   };
   for (const TreeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -263,6 +299,38 @@ TEST(TreeOption, Table) {
     EXPECT_EQ(got.out, c.out);
     EXPECT_EQ(got.err, c.err);
     EXPECT_EQ(describeEnd(got), "exit " + std::to_string(c.status));
+  }
+}
+
+// Trees large enough for either numbering, each with a cycle and a vertex
+// left out: the check made before the numbering by runs (chains), and the
+// one made on the way breadth first (a star).
+TEST(TreeOption, LargeTreesWithACycle) {
+  Folder folder;
+  const int n = 70000;
+  auto text = [](int first, int last, bool star, const std::string& more) {
+    std::string t = std::to_string(n) + "\n";
+    for (int v = first; v < last; ++v)
+      t += std::to_string(star ? 1 : v) + " " + std::to_string(v + 1) + "\n";
+    return t + more;
+  };
+  struct {
+    const char* name;
+    std::string tree;
+  } cases[] = {
+      {"a path closed into a cycle", text(1, n - 1, false, std::to_string(n - 1) + " 1\n")},
+      {"a path, then one edge twice more", text(1, n - 2, false, "1 2\n1 2\n")},
+      {"a star with two leaves joined", text(1, n - 1, true, "2 3\n")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string tree = folder.write("test.in", c.tree);
+    for (const std::string& given : {std::string("x\n"), c.tree}) {
+      RunResult got = runChecker(given, {}, {"--tree=" + tree});
+      EXPECT_EQ(got.err, "invalid tree file " + tree + ": not a tree\n");
+      EXPECT_EQ(got.out, "");
+      EXPECT_EQ(describeEnd(got), "exit 2");
+    }
   }
 }
 
