@@ -59,7 +59,8 @@ int mergeAll(const BigVector<int>& xs, const BigVector<int>& ys, int last, int& 
 
 bool hasCycle(const BigVector<int>& xs, const BigVector<int>& ys, int last, int count) {
   if (last < 1) return false;
-  // Every entry is touched. The endpoints' entries are fetched ahead.
+  // Every entry is touched: its pages are taken at once. The endpoints'
+  // entries are fetched ahead.
   Sets sets(count, true);
   constexpr int kAhead = 16;
   for (int k = 1; k <= last; ++k) {

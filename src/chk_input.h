@@ -35,25 +35,16 @@ Link findRoot(Link x, LinkOf&& linkOf) {
 // Disjoint sets over the vertices 1..count, for a cycle check that needs no
 // depth: parent[v] is v's parent, or, for a root, 0 minus its size less one.
 // Zero pages are singletons, so a count far above the edges joined costs
-// address space only, unless `whole` says every entry will be touched: then
-// the entries are an array like the tree's own (large pages where the system
-// gives them, reused when freed). Memory that cannot be had throws bad_alloc.
+// address space only, unless `whole` asks for every page at once (cheaper
+// where all will be touched). Memory that cannot be had throws bad_alloc.
 class Sets {
  public:
-  explicit Sets(long long count, bool whole = false) {
-    std::size_t entries = static_cast<std::size_t>(count + 1);
-    if (whole) {
-      wholeSets_.assign(entries, 0);
-      parent_ = wholeSets_.data();
-      return;
-    }
-    bytes_ = entries * sizeof(int);
-    parent_ = static_cast<int*>(sys::zeroedMemory(bytes_));
+  explicit Sets(long long count, bool whole = false)
+      : bytes_(static_cast<std::size_t>(count + 1) * sizeof(int)) {
+    parent_ = static_cast<int*>(sys::zeroedMemory(bytes_, whole));
     if (parent_ == nullptr) throw std::bad_alloc();
   }
-  ~Sets() {
-    if (bytes_ != 0) sys::releaseZeroed(parent_, bytes_);
-  }
+  ~Sets() { sys::releaseZeroed(parent_, bytes_); }
   Sets(const Sets&) = delete;
   Sets& operator=(const Sets&) = delete;
 
@@ -82,8 +73,7 @@ class Sets {
     return v;
   }
 
-  BigVector<int> wholeSets_;
-  std::size_t bytes_ = 0;  // of the zeroed memory, when not whole
+  std::size_t bytes_;
   int* parent_ = nullptr;
 };
 

@@ -86,11 +86,11 @@ struct Verdict {
   std::string score;       // as written
 };
 
-void settleTree();
+void settleTree(bool failing);
 
 // Ends the run with the verdict, framed as the interface asks.
 [[noreturn]] void deliver(const Verdict& v) {
-  settleTree();  // a fault of the tree comes before any verdict
+  settleTree(true);  // a fault of the tree comes before any verdict
   const Options& options = *judging;
   std::string wrongLine =
       std::string("wrong answer: ") + (v.malformed ? "invalid input: " : "") + v.what;
@@ -181,13 +181,29 @@ void settleTree();
   fault(message);
 }
 
+[[noreturn]] void failReadingOutOfMemory() {
+  char where[64];
+  std::snprintf(where, sizeof where, "reading an answer to a tree of %d vertices", n);
+  failOutOfMemory(where);
+}
+
 // The tree's cycle check, where it still waits and the tree's edges are
-// there to check.
-void settleTree() {
+// there to check. Made as a failure begins, while the answers are read, a
+// check that cannot have its memory ends the run as running out while
+// reading does.
+void settleTree(bool failing) {
   if (!treePending) return;
   treePending = false;
   checkBeforeFailing(nullptr);
-  if (!treeX.empty() && chkInput::hasCycle(treeX, treeY, n - 1, n)) treeFault("not a tree");
+  if (treeX.empty()) return;
+  bool cycle = false;
+  try {
+    cycle = chkInput::hasCycle(treeX, treeY, n - 1, n);
+  } catch (const std::bad_alloc&) {
+    if (!failing) throw;
+    failReadingOutOfMemory();
+  }
+  if (cycle) treeFault("not a tree");
 }
 
 // Malformed text: "invalid input" for an answer given with --tree, a fault
@@ -313,7 +329,7 @@ void readTreeFile(const char* file) {
   // Whether it has a cycle is found later, unless something fails first.
   std::snprintf(treeName, sizeof treeName, "%s", partyName);
   treePending = n > 1;
-  if (treePending) checkBeforeFailing(settleTree);
+  if (treePending) checkBeforeFailing([] { settleTree(true); });
 }
 
 }  // namespace
@@ -354,9 +370,7 @@ void readAnswer(const Options& options) {
     readHeld(options.answer);
     if (fd != 0) ::close(fd);
   } catch (const std::bad_alloc&) {
-    char where[64];
-    std::snprintf(where, sizeof where, "reading an answer to a tree of %d vertices", n);
-    failOutOfMemory(where);
+    failReadingOutOfMemory();
   }
 }
 
@@ -381,7 +395,7 @@ void holdAnswers(AnswerFormat form) {
 }
 
 void checkTree() {
-  settleTree();
+  settleTree(false);
 }
 
 void treeFound(bool whole) {

@@ -34,13 +34,20 @@ inline void bytesOnStandardStreams() {
 
 // Memory of `bytes` zero bytes, or null. On POSIX systems its pages are
 // taken as they are first written, so a large area that is mostly left
-// alone costs address space only.
-inline void* zeroedMemory(std::size_t bytes) {
+// alone costs address space only; `whole` asks for all of them at once
+// instead, far cheaper than a page fault each where all will be written.
+inline void* zeroedMemory(std::size_t bytes, bool whole = false) {
 #ifdef _WIN32
+  static_cast<void>(whole);
   return std::calloc(bytes, 1);
 #else
-  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  int flags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
+#ifdef MAP_POPULATE
+  if (whole) flags |= MAP_POPULATE;
+#else
+  static_cast<void>(whole);
+#endif
+  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, flags, -1, 0);
   return p == MAP_FAILED ? nullptr : p;
 #endif
 }
