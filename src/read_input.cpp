@@ -353,6 +353,11 @@ long long bytesLeft() {
 
 }  // namespace
 
+long long roomForLines() {
+  // An edge takes at least 4 bytes: "1 2" and a separator.
+  return (bytesLeft() + static_cast<long long>(len - pos)) / 4;
+}
+
 void readFrom(int fd, const char* name, Malformed handler) {
   inputFd = fd;
   inputName = name;
@@ -397,9 +402,9 @@ void readEdges(int count, BigVector<int>& xs, BigVector<int>& ys, bool store) {
     if (store) {
       xs.assign(1, 0);
       ys.assign(1, 0);
-      // An edge takes at least 4 bytes ("1 2" and a separator), so room for
-      // what the file can still hold is never more than the input's size.
-      long long fits = (bytesLeft() + static_cast<long long>(len - pos)) / 4;
+      // Room for what the file can still hold is never more than the
+      // input's size.
+      long long fits = roomForLines();
       std::size_t room = static_cast<std::size_t>(std::min<long long>(count - 1, fits)) + 1;
       xs.reserve(room);
       ys.reserve(room);

@@ -77,6 +77,11 @@ void readTestEdge(long long line, TestNumber& u, TestNumber& v);
 // many it read; readTestEdge then reads the next line by the rules.
 int readPlainTestEdges(std::uint32_t* us, std::uint32_t* vs, int most);
 
+// How many lines of at least 4 bytes ("1 2" and a line feed) the input
+// still to read can hold: of a regular file, its bytes left over 4; of a
+// pipe, only what is buffered already counts.
+long long roomForLines();
+
 // True at the end of the input.
 bool atTestEnd();
 

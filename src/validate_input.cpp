@@ -30,9 +30,11 @@ void validateInput(const Options& options) {
   }
   const long long n = count.value;
   if (n >= 1) {
-    // The sets are the one allocation here.
+    // The sets are the one allocation here. Where the input can hold every
+    // edge, all their pages are taken at once (they will all be touched,
+    // and the input's size bounds them); otherwise each as it is touched.
     try {
-      chkInput::Sets sets(n);
+      chkInput::Sets sets(n, roomForLines() >= n - 1);
       // The edge on `line`, checked against the count and the edges before.
       auto check = [&](long long line, const TestNumber& u, const TestNumber& v) {
         for (const TestNumber* end : {&u, &v}) {
