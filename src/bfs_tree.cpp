@@ -15,13 +15,13 @@ BigVector<int> label;
 namespace {
 // Breadth-first: one pass numbers the vertices and copies the lists: a
 // vertex's list is written when it is reached, and its unnumbered neighbours
-// take the next numbers in list order.
-// Breadth first. With `check`, each vertex is marked as it is reached, and
-// the numbering stops where one would be reached again (a cycle, a loop or
-// an edge twice within the part reached); false then, or where not every
-// vertex is reached. An edge listed twice towards a vertex's parent is
-// passed over like the parent, but then, as the edges are one fewer than
-// the vertices, some vertex is never reached.
+// take the next numbers in list order. With `check` the lists may be any
+// graph of n - 1 edges: each vertex is marked as it is reached, and the
+// numbering stops, false, where one would be reached again (a cycle, a loop
+// or an edge twice within the part reached); false too where not every
+// vertex is reached. (An edge listed twice towards a vertex's parent is
+// passed over like the parent, but then, the edges being one fewer than the
+// vertices, some vertex is never reached.)
 template <bool check>
 bool numberBreadthFirst() {
   const std::size_t count = static_cast<std::size_t>(n);
@@ -552,6 +552,8 @@ void numberByRuns(int rulerShift) {
   par.swap(first);
 }
 
+}  // namespace
+
 // How to number the tree. Breadth first, unless it is mostly chains: a
 // breadth-first pass follows a chain one vertex after the other, while the
 // runs cut it at rulers, one in 32. Judged on a sample of the vertices:
@@ -560,8 +562,6 @@ void numberByRuns(int rulerShift) {
 // lists the runs read again mostly stay in cache), where so are the vertices
 // with two inner neighbours against those with three or more. Leaves cost
 // about the same either way.
-}  // namespace
-
 int chooseNumbering() {
   if (n < (1 << 16) || n >= (1 << 29)) return kBreadthFirst;
   const std::size_t count = static_cast<std::size_t>(n);

@@ -4,11 +4,10 @@
 // The tree's cycle check waits for the numbering, which finds a cycle on
 // its way where it numbers breadth first; a failure before that runs the
 // check first, so that the tree's fault is always the one told. The answer
-// is held against
-// it once it is numbered for the reference: an answer's edge
-// (u, v) is a tree edge exactly when one end is the other's parent, and a
-// mark on the child finds a repeat. An answer of edge numbers is held at
-// once: a mark per number finds a repeat.
+// is held against the tree once it is numbered for the reference: an
+// answer's edge (u, v) is a tree edge exactly when one end is the other's
+// parent, and a mark on the child finds a repeat. An answer of edge numbers
+// is held at once: a mark per number finds a repeat.
 #pragma once
 
 #include "big_vector.h"
