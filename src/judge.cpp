@@ -187,14 +187,19 @@ void settleTree(bool failing);
   failOutOfMemory(where);
 }
 
+// The tree's cycle check no longer waits: made, or about to be.
+void endWait() {
+  treePending = false;
+  checkBeforeFailing(nullptr);
+}
+
 // The tree's cycle check, where it still waits and the tree's edges are
 // there to check. Made as a failure begins, while the answers are read, a
 // check that cannot have its memory ends the run as running out while
 // reading does.
 void settleTree(bool failing) {
   if (!treePending) return;
-  treePending = false;
-  checkBeforeFailing(nullptr);
+  endWait();
   if (treeX.empty()) return;
   bool cycle = false;
   try {
@@ -399,8 +404,7 @@ void checkTree() {
 }
 
 void treeFound(bool whole) {
-  treePending = false;
-  checkBeforeFailing(nullptr);
+  endWait();
   if (!whole) treeFault("not a tree");
 }
 
