@@ -37,7 +37,7 @@ if ((checkOnly)); then exit 0; fi
 # The headers in an order where each comes after those it includes.
 localIncludes() { sed -n 's/^#include "\(.*\)"$/\1/p' "$1"; }
 headers=()
-left=$(cd "$src" && ls -- *.h)
+left=$(cd "$src" && ls -- *.h interfaces/*.h)
 while [ -n "$left" ]; do
   next=""
   progress=0
@@ -72,5 +72,5 @@ body() {
   echo "#define CHECKER_VERSION \"$version\""
   if [ -n "$baked" ]; then echo "#define CHECKER_BAKED_ARGS $baked"; fi
   for h in "${headers[@]}"; do body "$h"; done
-  for c in $(cd "$src" && ls -- *.cpp); do body "$c"; done
+  for c in $(cd "$src" && ls -- *.cpp interfaces/*.cpp); do body "$c"; done
 }

@@ -191,19 +191,20 @@ void readInput(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int checkerMain(int argc, char** argv) {
 #ifdef CHECKER_BAKED_ARGS
   // Built as one file for a judging system that passes no flags of its
   // own: the baked ones come first, so that flags it does pass override
-  // them.
+  // them. A start with no arguments at all, not even a name, gets one.
+  static char name[] = "checker";
   static const char* const baked[] = {CHECKER_BAKED_ARGS};
   constexpr int kBaked = sizeof baked / sizeof baked[0];
-  std::vector<char*> args(argv, argv + argc);
-  args.insert(args.begin() + (argc > 0 ? 1 : 0), kBaked, nullptr);
+  std::vector<char*> args(1, name);
+  if (argc > 0 && argv != nullptr && argv[0] != nullptr) args.assign(argv, argv + argc);
   for (int k = 0; k < kBaked; ++k)
-    args[(argc > 0 ? 1 : 0) + k] = const_cast<char*>(baked[k]);
+    args.insert(args.begin() + 1 + k, const_cast<char*>(baked[k]));
+  argc = static_cast<int>(args.size());
   args.push_back(nullptr);
-  argc += kBaked;
   argv = args.data();
 #endif
   sys::bytesOnStandardStreams();
@@ -235,3 +236,9 @@ int main(int argc, char** argv) {
   out::finish();
   return 0;
 }
+
+#ifndef CHECKER_NO_MAIN
+int main(int argc, char** argv) {
+  return checkerMain(argc, argv);
+}
+#endif

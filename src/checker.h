@@ -37,3 +37,7 @@ constexpr int kDirectLists = 0;
 constexpr int kMaxBlockShift = 16;
 void buildAdjacency(const BigVector<int>& xs, const BigVector<int>& ys,
                     int blockShift = kChosenBlocks);
+
+// The whole program: what main runs. Started with argc 0 (no name at all),
+// it runs as if named.
+int checkerMain(int argc, char** argv);

@@ -10,8 +10,7 @@
 int feedbackFd = -1;
 
 namespace {
-const char* failurePrefix = "";
-int failureStatus = 0;
+FailureFrame frame;
 void (*checkFirst)() = nullptr;
 }  // namespace
 
@@ -19,9 +18,8 @@ void checkBeforeFailing(void (*check)()) {
   checkFirst = check;
 }
 
-void frameFailures(const char* prefix, int status) {
-  failurePrefix = prefix;
-  failureStatus = status;
+void frameFailures(const FailureFrame& how) {
+  frame = how;
 }
 
 bool writeAll(int fd, const char* text, unsigned long length) {
@@ -44,16 +42,21 @@ void failWith(int status, const char* line) {
     checkFirst = nullptr;
     check();
   }
-  std::fprintf(stderr, "%s%s\n", failurePrefix, line);
+  std::fprintf(stderr, "%s%s\n", frame.prefix, line);
   std::fflush(stderr);
+  // Best effort: the status tells the judging system what happened.
+  auto copyTo = [line](int fd) {
+    writeAll(fd, frame.prefix, std::strlen(frame.prefix));
+    writeAll(fd, line, std::strlen(line));
+    writeAll(fd, "\n", 1);
+  };
+  if (frame.onStdout) copyTo(1);
   if (feedbackFd >= 0) {
-    // Best effort: the status tells the judging system what happened.
-    writeAll(feedbackFd, failurePrefix, std::strlen(failurePrefix));
-    writeAll(feedbackFd, line, std::strlen(line));
-    writeAll(feedbackFd, "\n", 1);
+    copyTo(feedbackFd);
     ::close(feedbackFd);
   }
-  std::exit(failureStatus != 0 ? failureStatus : status);
+  if (frame.last != nullptr) frame.last();
+  std::exit(frame.status != 0 ? frame.status : status);
 }
 
 void failInput(const char* message) {

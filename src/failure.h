@@ -24,8 +24,16 @@ constexpr int EXIT_TESTLIB_FAIL = 3;
 constexpr int EXIT_TESTLIB_POINTS = 7;
 
 // How a judging interface frames a run that cannot finish: its line after
-// `prefix`, and `status` in place of the line's own (0 keeps it).
-void frameFailures(const char* prefix, int status);
+// `prefix`, and `status` in place of the line's own (0 keeps it); `onStdout`
+// writes the line to standard output too; `last`, when set, runs just
+// before the process ends (to take back a file the judge must not read).
+struct FailureFrame {
+  const char* prefix = "";
+  int status = 0;
+  bool onStdout = false;
+  void (*last)() = nullptr;
+};
+void frameFailures(const FailureFrame& frame);
 
 // A check whose own failure, if any, is to be told before any other: it
 // runs, once, as the next failure begins (null: none).

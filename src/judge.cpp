@@ -12,6 +12,7 @@
 #include "checker.h"
 #include "chk_input.h"
 #include "failure.h"
+#include "interfaces/frame.h"
 #include "read_input.h"
 #include "score.h"
 #include "system.h"
@@ -39,119 +40,20 @@ char partyName[400];  // the file of the tree or of the judge's answer, shown sa
 bool treePending = false;
 char treeName[400];  // the tree's file, shown safely
 
-char feedbackName[480];  // the feedback or report file, shown safely
 bool validating = false;
 const Options* judging = nullptr;  // the options of a judging call
-
-// A file of the judge's cannot be written: a judge error.
-[[noreturn]] void failWriting(const char* shownName, int err) {
-  char line[640];
-  std::snprintf(line, sizeof line, "error: cannot write %s (%s)", shownName, std::strerror(err));
-  failWith(EXIT_IO_ERROR, line);
-}
-
-[[noreturn]] void failFeedback(int err) {
-  failWriting(feedbackName, err);
-}
-
-// Opens a file of the judge's for writing, created or emptied; its name,
-// shown safely, goes to shownName.
-int openForJudge(const std::string& path, char* shownName, unsigned size) {
-  showSafely(path.c_str(), shownName, size);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | sys::kOpenFlags, 0644);
-  if (fd < 0) failWriting(shownName, errno);
-  return fd;
-}
-
-// Writes text to the feedback file and closes it.
-void finishFeedback(const std::string& text) {
-  int fd = feedbackFd;
-  feedbackFd = -1;  // a failure below is not written there again
-  bool written = writeAll(fd, text.data(), text.size());
-  int err = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    err = errno;
-  }
-  if (!written) failFeedback(err);
-}
-
-// The verdict on the team's answer, found once; each interface frames it.
-struct Verdict {
-  enum Outcome { kAccepted, kPartial, kWrong } outcome;
-  std::string report;      // the report lines, each with its line break
-  std::string what;        // "depth D, BOUND", "depth D is above BOUND" or the fault
-  bool fault = false;      // a fault of the team's output
-  bool malformed = false;  // that fault: malformed text
-  std::string score;       // as written
-};
 
 void settleTree(bool failing);
 
 // Ends the run with the verdict, framed as the interface asks.
 [[noreturn]] void deliver(const Verdict& v) {
   settleTree(true);  // a fault of the tree comes before any verdict
-  const Options& options = *judging;
-  std::string wrongLine =
-      std::string("wrong answer: ") + (v.malformed ? "invalid input: " : "") + v.what;
-  switch (options.judgeInterface) {
-    case Interface::kPackage: {
-      std::string text = v.report;
-      if (v.outcome == Verdict::kAccepted) text += "accepted\n";
-      if (v.outcome == Verdict::kPartial)
-        text += "partially accepted: " + v.what + ", score " + v.score + "\n";
-      if (v.outcome == Verdict::kWrong) text += wrongLine + "\n";
-      if (options.score != ScoreRule::kNone && v.outcome != Verdict::kWrong) {
-        std::string path = options.feedbackDir;
-        if (path.empty() || path.back() != '/') path += '/';
-        char shown[480];
-        int fd = openForJudge(path + "score.txt", shown, sizeof shown);
-        std::string score = v.score + "\n";
-        bool written = writeAll(fd, score.data(), score.size());
-        int err = errno;
-        if (::close(fd) != 0 && written) {
-          written = false;
-          err = errno;
-        }
-        if (!written) failWriting(shown, err);
-      }
-      finishFeedback(text);
-      std::exit(v.outcome == Verdict::kWrong ? EXIT_REJECTED : EXIT_ACCEPTED);
-    }
-    case Interface::kTestlib: {
-      std::string line = v.outcome == Verdict::kAccepted  ? "ok " + v.what
-                         : v.outcome == Verdict::kPartial ? "points " + v.score + " " + v.what
-                         : v.malformed                    ? "wrong output format " + v.what
-                                                          : "wrong answer " + v.what;
-      line += "\n";
-      std::fputs(line.c_str(), stderr);
-      std::fflush(stderr);
-      if (feedbackFd >= 0) finishFeedback(line);
-      std::exit(v.outcome == Verdict::kAccepted  ? EXIT_TESTLIB_OK
-                : v.outcome == Verdict::kPartial ? EXIT_TESTLIB_POINTS
-                : v.malformed                    ? EXIT_TESTLIB_PE
-                                                 : EXIT_TESTLIB_WA);
-    }
-    case Interface::kCms:
-      break;
-  }
-  std::string score = v.score + "\n";
-  if (!writeAll(1, score.data(), score.size())) {
-    char line[160];
-    std::snprintf(line, sizeof line, "error: cannot write the score (%s)", std::strerror(errno));
-    failWith(EXIT_IO_ERROR, line);
-  }
-  std::string line = v.outcome == Verdict::kAccepted  ? "accepted: " + v.what
-                     : v.outcome == Verdict::kPartial ? "partially accepted: " + v.what
-                                                      : wrongLine;
-  std::fprintf(stderr, "%s\n", line.c_str());
-  std::fflush(stderr);
-  std::exit(0);
+  interfaceSpec(judging->judgeInterface).deliver(*judging, v);
 }
 
 // A fault of the team's output: a wrong answer with a score of 0.
 [[noreturn]] void teamFault(const char* message, bool malformed) {
-  Verdict v{Verdict::kWrong, "", message, true, malformed, writeScore({0, 1})};
+  Verdict v{Verdict::kWrong, "", message, true, malformed};
   deliver(v);
 }
 
@@ -325,8 +227,8 @@ void readTreeFile(const char* file) {
   // In validator mode standard input is the team's: "-" is a file's name.
   int fd = openNamed(file, partyName, sizeof partyName, !validating);
   readFrom(fd, partyName, malformed);
-  // A judging interface's tree must begin with its count.
-  n = readCount(validating);
+  // The test's tree must begin with its count.
+  n = readCount(true);
   readEdges(n, X, Y, true);
   if (fd != 0) ::close(fd);
   X.swap(treeX);
@@ -342,16 +244,7 @@ void readTreeFile(const char* file) {
 void openFeedback(const Options& options) {
   validating = true;
   judging = &options;
-  if (options.judgeInterface == Interface::kTestlib) {
-    frameFailures("FAIL ", EXIT_TESTLIB_FAIL);
-    if (options.reportFile != nullptr)
-      feedbackFd = openForJudge(options.reportFile, feedbackName, sizeof feedbackName);
-    return;
-  }
-  if (options.judgeInterface != Interface::kPackage) return;
-  std::string path = options.feedbackDir;
-  if (path.empty() || path.back() != '/') path += '/';
-  feedbackFd = openForJudge(path + "judgemessage.txt", feedbackName, sizeof feedbackName);
+  interfaceSpec(options.judgeInterface).begin(options, false);
 }
 
 void readAnswer(const Options& options) {
@@ -423,19 +316,23 @@ void verdict(const Options& options, int leastDep) {
   int bound = options.accept == Accept::kStd       ? stdDep
               : options.accept == Accept::kOptimal ? leastDep
                                                    : judgeDep;
-  const char* boundName = options.accept == Accept::kStd       ? "the std solution's "
-                          : options.accept == Accept::kOptimal ? "the least depth "
-                                                               : "the judge's answer's ";
+  const char* boundName = options.accept == Accept::kStd       ? "std"
+                          : options.accept == Accept::kOptimal ? "optimal"
+                                                               : "answer";
+  const char* boundShown = options.accept == Accept::kStd       ? "the std solution's "
+                           : options.accept == Accept::kOptimal ? "the least depth "
+                                                                : "the judge's answer's ";
   Score score = scoreOf(options.score, options.scoreK, inputDep, bound);
   Verdict v{score.full()   ? Verdict::kAccepted
             : score.zero() ? Verdict::kWrong
                            : Verdict::kPartial,
             text,
-            "depth " + std::to_string(inputDep) + (score.full() ? ", " : " is above ") + boundName +
-                std::to_string(bound),
-            false,
-            false,
-            writeScore(score, options.scoreMaxUnits, options.scoreMaxDecimals)};
+            "depth " + std::to_string(inputDep) + (score.full() ? ", " : " is above ") +
+                boundShown + std::to_string(bound)};
+  v.score = score;
+  v.depth = inputDep;
+  v.bound = bound;
+  v.boundName = boundName;
   deliver(v);
 }
 

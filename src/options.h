@@ -12,11 +12,11 @@ enum class AnswerFormat { kInput, kPairs, kIndices };
 // What an answer's depth must not exceed to be accepted.
 enum class Accept { kStd, kOptimal, kAnswer };
 
-// The judging interface of a call with operands: the problem package
-// format's output validator (INPUT JUDGE_ANSWER FEEDBACK_DIR, the team's
-// output on standard input), testlib's checker (INPUT OUTPUT ANSWER
-// [REPORT]) or CMS's (INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT).
-enum class Interface { kPackage, kTestlib, kCms };
+// The judging interface of a call with operands, each a judging system's
+// way of calling a checker (see src/interfaces/): the problem package
+// format's output validator, testlib's checker, CMS's, LemonLime's,
+// Arbiter's, SYZOJ's, HustOJ's, QDUOJ's and DMOJ's coci checker.
+enum class Interface { kPackage, kTestlib, kCms, kLemon, kArbiter, kSyzoj, kHustoj, kQduoj, kCoci };
 
 // How an answer deeper than the bound is scored: not at all (a wrong
 // answer), bound/depth, or 1 - (depth - bound)/K.
@@ -38,11 +38,20 @@ struct Options {
   // judge's answer from judgeAnswer; the package interface writes to
   // feedbackDir, testlib's also to reportFile when given.
   bool validator = false;
-  Interface judgeInterface = Interface::kPackage;  // --interface=package|testlib|cms
+  Interface judgeInterface = Interface::kPackage;  // --interface=WHICH
   const char* teamOutput = nullptr;
   const char* judgeAnswer = nullptr;
   const char* feedbackDir = nullptr;
   const char* reportFile = nullptr;
+  // LemonLime's operands: the full score, the score file, the message file.
+  long long full = 0;
+  const char* scoreFile = nullptr;
+  const char* messageFile = nullptr;
+  // --arbiter-file=PATH: Arbiter's score file.
+  const char* arbiterFile = "/tmp/_eval.score";
+  // testlib's dialects: --points=percent, --format-error=wa.
+  bool pointsPercent = false;
+  bool formatErrorAsWrong = false;
   // --score=ratio|linear:K, and --score-max=M as units of 10^-scoreMaxDecimals.
   ScoreRule score = ScoreRule::kNone;
   long long scoreK = 0;
@@ -57,7 +66,8 @@ struct Options {
 
 // Parses the arguments. --help and --version print their text and end the
 // process with status 0; a command line that cannot be used writes one
-// "usage error: ..." line to standard error and ends it with status 2.
+// "usage error: ..." line to standard error and ends it with status 2, or
+// as the judging interface it names tells a fault of the judge's side.
 Options parseOptions(int argc, char** argv);
 
 // Writes `text` into out (size bytes, at least 8) the way a message may show

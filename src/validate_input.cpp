@@ -8,12 +8,13 @@
 
 #include "chk_input.h"
 #include "failure.h"
+#include "interfaces/frame.h"
 #include "read_input.h"
 
 void validateInput(const Options& options) {
   // testlib's validators: 0 for a valid test, 3 and "FAIL ..." for the rest.
   bool testlib = options.judgeInterface == Interface::kTestlib;
-  if (testlib) frameFailures("FAIL ", EXIT_TESTLIB_FAIL);
+  interfaceSpec(options.judgeInterface).begin(options, true);
   char name[400];
   readFrom(openNamed(options.file, name, sizeof name), name);
   TestNumber count = readTestCount();

@@ -454,22 +454,42 @@ TEST(Interfaces, JudgeSideFaults) {
 }
 
 TEST(Interfaces, UsageErrors) {
+  // A judging call's usage error is a fault of the judge's side in its
+  // interface's terms: testlib's "FAIL" and status 3, its validator's too.
+  const std::string fail = "FAIL ";
   struct {
     std::vector<std::string> args;
     std::string message;
+    std::string prefix = "";
+    int status = 2;
   } cases[] = {
       {{"--interface=judge", "a", "b", "c"},
-       "--interface takes package, testlib or cms, not 'judge'"},
+       "--interface takes package, testlib, cms, lemon, arbiter, syzoj, hustoj, qduoj or coci, "
+       "not 'judge'"},
       {{"--interface=testlib", "a", "b"},
-       "--interface=testlib needs the operands INPUT OUTPUT ANSWER [REPORT]"},
+       "--interface=testlib needs the operands INPUT OUTPUT ANSWER [REPORT]",
+       fail,
+       3},
       {{"--interface=testlib", "a", "b", "c", "d", "e"},
-       "--interface=testlib needs the operands INPUT OUTPUT ANSWER [REPORT]"},
+       "--interface=testlib needs the operands INPUT OUTPUT ANSWER [REPORT]",
+       fail,
+       3},
+      {{"--interface=testlib", "--bogus", "a", "b", "c"},
+       "unknown or ambiguous option '--bogus'",
+       fail,
+       3},
+      {{"--bogus", "--interface=testlib", "a", "b", "c"},
+       "unknown or ambiguous option '--bogus'",
+       fail,
+       3},
       {{"--interface=cms", "a", "b", "c", "d"},
        "--interface=cms needs the three operands INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT"},
       {{"--interface=package"},
        "--interface=package needs the three operands INPUT JUDGE_ANSWER FEEDBACK_DIR"},
       {{"--interface=testlib", "a", "b", "c", "d", "-appes"},
-       "-appes (an XML report) is not supported: give INPUT OUTPUT ANSWER [REPORT]"},
+       "-appes (an XML report) is not supported: give INPUT OUTPUT ANSWER [REPORT]",
+       fail,
+       3},
       {{"--score=ratio"}, "--score needs the three operands of a judging interface"},
       {{"--score=ratio", "--tree=t"}, "--score needs the three operands of a judging interface"},
       {{"--score-max=3", "a", "b", "c"}, "--score-max needs --score"},
@@ -479,16 +499,40 @@ TEST(Interfaces, UsageErrors) {
        "--validate-input cannot be combined with --interface=cms"},
       {{"--validate-input", "--score=ratio"}, "--validate-input cannot be combined with --score"},
       {{"--testset=a", "--interface=testlib", "a", "b", "c"},
-       "--testset needs --validate-input --interface=testlib"},
+       "--testset needs --validate-input --interface=testlib",
+       fail,
+       3},
       {{"--validate-input", "--group", "g"}, "--group needs --validate-input --interface=testlib"},
       {{"--validate-input", "--interface=testlib", "--testCase"},
-       "--testCase needs a value: a value"},
+       "--testCase needs a value: a value",
+       fail,
+       3},
+      {{"--validate-input", "--interface=testlib", "--max-n=x"},
+       "--max-n takes a whole number from 0 to 2147483647, not 'x'",
+       fail,
+       3},
+      {{"--points=percent", "a", "b", "c"}, "--points needs --interface=testlib"},
+      {{"--interface=cms", "--format-error=wa", "a", "b", "c"},
+       "--format-error cannot be combined with --interface=cms"},
+      {{"--interface=testlib", "--points=half", "a", "b", "c"},
+       "--points takes fraction or percent, not 'half'",
+       fail,
+       3},
+      {{"--interface=testlib", "--score=ratio", "--score-max=2", "--points=percent", "a", "b", "c"},
+       "--points cannot be combined with --score-max",
+       fail,
+       3},
+      {{"--arbiter-file=/x", "--interface=coci", "a", "b", "c"},
+       "--arbiter-file cannot be combined with --interface=coci",
+       "",
+       3},
   };
   for (const auto& c : cases) {
     RunResult got = runChecker(kPath6, {}, c.args);
-    EXPECT_EQ(got.err, "usage error: " + c.message + " (see checker --help)\n") << c.args[0];
+    EXPECT_EQ(got.err, c.prefix + "usage error: " + c.message + " (see checker --help)\n")
+        << c.args[0];
     EXPECT_EQ(got.out, "");
-    EXPECT_EQ(describeEnd(got), "exit 2") << c.args[0];
+    EXPECT_EQ(describeEnd(got), "exit " + std::to_string(c.status)) << c.args[0];
   }
   // Numbers that --score and --score-max do not take.
   for (std::string k : {"0", "1000000001", "", "+5", "05x", "-1", "1e3", "99999999999"}) {
