@@ -33,6 +33,17 @@ for arg in "$@"; do
   baked+="${baked:+, }\"$arg\""
 done
 if ((checkOnly)); then exit 0; fi
+# A judging build that does not ask for the least depth is made without
+# it: that code takes most of the file's compile time, and judging systems
+# compile a checker under a time limit. Asked for at run time, it is a
+# usage error there.
+sources=$(cd "$src" && ls -- *.cpp interfaces/*.cpp)
+withoutOptimum=0
+case " $* " in
+  *" --validate-input "* | *" --optimal "* | *" --accept=optimal "*) ;;
+  *" --interface="*) withoutOptimum=1 ;;
+esac
+if ((withoutOptimum)); then sources=$(printf '%s\n' $sources | grep -vx optimum.cpp); fi
 
 # The headers in an order where each comes after those it includes.
 localIncludes() { sed -n 's/^#include "\(.*\)"$/\1/p' "$1"; }
@@ -71,6 +82,7 @@ body() {
   echo "// its sources; do not edit: generate it again."
   echo "#define CHECKER_VERSION \"$version\""
   if [ -n "$baked" ]; then echo "#define CHECKER_BAKED_ARGS $baked"; fi
+  if ((withoutOptimum)); then echo "#define CHECKER_WITHOUT_OPTIMUM"; fi
   for h in "${headers[@]}"; do body "$h"; done
-  for c in $(cd "$src" && ls -- *.cpp interfaces/*.cpp); do body "$c"; done
+  for c in $sources; do body "$c"; done
 }

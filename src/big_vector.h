@@ -21,6 +21,11 @@
 
 namespace bigmem {
 
+// Every array from malloc, for a judging system that runs the checker
+// under a whitelist of system calls without mremap and madvise. Set before
+// the first array is taken, if at all.
+extern bool mallocOnly;
+
 #ifdef __linux__
 
 constexpr std::size_t kPage = std::size_t{1} << 21;
@@ -41,8 +46,8 @@ struct Cached {
   void* start;
   std::size_t length;
 };
-inline Cached cache[16];
-inline int cached = 0;
+extern Cached cache[16];
+extern int cached;
 
 // Returns cached mappings to the kernel, the smallest first, until `bytes`
 // have gone or none is left.
@@ -60,7 +65,7 @@ inline void dropCache(std::size_t bytes) {
 }
 
 inline void* allocate(std::size_t bytes) {
-  if (bytes < kMapFrom) {
+  if (bytes < kMapFrom || mallocOnly) {
     void* p = std::malloc(bytes == 0 ? 1 : bytes);
     if (p == nullptr) throw std::bad_alloc();
     return p;
@@ -123,7 +128,7 @@ inline void* allocate(std::size_t bytes) {
 }
 
 inline void release(void* p, std::size_t bytes) {
-  if (bytes < kMapFrom) {
+  if (bytes < kMapFrom || mallocOnly) {
     std::free(p);
     return;
   }

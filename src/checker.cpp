@@ -135,6 +135,9 @@ BigVector<int> solveTree(const Plan& plan, int& leastDep) {
     bfs::releaseLists();
     if (plan.stdOrder) order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
   }
+#ifdef CHECKER_WITHOUT_OPTIMUM
+  static_cast<void>(leastDep);  // a judging build without the least depth
+#else
   if (plan.least) {
     leastDep = optimum::solve(plan.ranking && n > 1 ? &byLowerEnd : nullptr);
     if (plan.ranking && n > 1) {
@@ -144,6 +147,7 @@ BigVector<int> solveTree(const Plan& plan, int& leastDep) {
       order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
     }
   }
+#endif
   // What is left to do reads the edges as given only.
   if (plan.numbered && plan.keepEdges) {
     conquer::release();
@@ -199,10 +203,13 @@ int checkerMain(int argc, char** argv) {
   static char name[] = "checker";
   static const char* const baked[] = {CHECKER_BAKED_ARGS};
   constexpr int kBaked = sizeof baked / sizeof baked[0];
-  std::vector<char*> args(1, name);
-  if (argc > 0 && argv != nullptr && argv[0] != nullptr) args.assign(argv, argv + argc);
+  bool named = argc > 0 && argv != nullptr && argv[0] != nullptr;
+  std::vector<char*> args;
+  args.push_back(named ? argv[0] : name);
   for (int k = 0; k < kBaked; ++k)
-    args.insert(args.begin() + 1 + k, const_cast<char*>(baked[k]));
+    args.push_back(const_cast<char*>(baked[k]));
+  for (int k = 1; named && k < argc; ++k)
+    args.push_back(argv[k]);
   argc = static_cast<int>(args.size());
   args.push_back(nullptr);
   argv = args.data();

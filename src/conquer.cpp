@@ -261,7 +261,8 @@ int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume) {
         continue;
       }
       if (2LL * (sz[c] - 1 - (inPart ? sz[h] : 0)) <= tot) break;
-    } else if (int chain = code >> 1; chain > 0) {
+    } else if ((code >> 1) > 0) {
+      int chain = code >> 1;
       // Along a chain from c, the part's vertices are c up to c + sz[c] - 1
       // at most, and sz[c + i] = sz[c] - i: the walk goes on while that is
       // more than half.

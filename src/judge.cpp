@@ -49,6 +49,7 @@ void settleTree(bool failing);
 [[noreturn]] void deliver(const Verdict& v) {
   settleTree(true);  // a fault of the tree comes before any verdict
   interfaceSpec(judging->judgeInterface).deliver(*judging, v);
+  std::abort();  // an interface's deliver ends the run
 }
 
 // A fault of the team's output: a wrong answer with a score of 0.

@@ -285,7 +285,7 @@ void readOption(int key, const char* value, Options& options, Given& given) {
   char shown[400];
   auto wrongValue = [&shown, key](const char* text) {
     showSafely(text, shown, sizeof shown);
-    char format[200];
+    char format[400];
     std::snprintf(format, sizeof format, "--%s takes %s, not '%%s'", longName(key), valuesOf(key));
     usageError(format, shown);
   };
@@ -652,10 +652,21 @@ Options parseOptions(int argc, char** argv) {
     }
   }
   if (!complained) checkCombinations(options, given, argc - optind, argv + optind);
+#ifdef CHECKER_WITHOUT_OPTIMUM
+  // A one-file judging build made without the least depth, which takes
+  // most of its compile time.
+  if (options.optimal || options.accept == Accept::kOptimal)
+    usageError("%s is not in this build: export it with that flag",
+               options.optimal ? "--optimal" : "--accept=optimal");
+#endif
   if (complained) {
     // A judging call tells it as a fault of the judge's side, in the
     // interface's terms; the operands are known where they fitted.
-    if (given.interface) interfaceSpec(options.judgeInterface).begin(options, true);
+    if (given.interface) {
+      const InterfaceSpec& spec = interfaceSpec(options.judgeInterface);
+      if (!options.validator) takeOperands(spec, argc - optind, argv + optind, options);
+      spec.begin(options, true);
+    }
     failWith(EXIT_INVALID_INPUT, complaint);
   }
   return options;

@@ -51,8 +51,8 @@ struct InterfaceSpec {
   // gives no verdict), the operands may be missing, and only what tells the
   // judge of a fault is done.
   void (*begin)(const Options& options, bool frameOnly);
-  // Ends the run with the verdict.
-  [[noreturn]] void (*deliver)(const Options& options, const Verdict& v);
+  // Ends the run with the verdict (never returns).
+  void (*deliver)(const Options& options, const Verdict& v);
 };
 
 // The interfaces, in the order of the Interface enumeration.

@@ -1,9 +1,12 @@
 // QDUOJ's special judge (and LibreOJ's qduoj interface): INPUT OUTPUT, no
 // judge's answer. Exit 0 accepted, 1 wrong, the verdict line on standard
-// error; a judge fault exits 255 with its line.
+// error; a judge fault exits 255 with its line. It runs under a whitelist
+// of system calls: it opens no file for writing, sets no signal handler,
+// starts no thread, and takes its memory from malloc alone.
 #include <cstdlib>
 #include <string>
 
+#include "big_vector.h"
 #include "interfaces/frame.h"
 
 namespace qduoj {
@@ -12,6 +15,8 @@ constexpr int kSystemError = 255;
 
 void begin(const Options&, bool) {
   frameFailures({"", kSystemError, false, nullptr});
+  // QDUOJ's whitelist of system calls has neither mremap nor madvise.
+  bigmem::mallocOnly = true;
 }
 
 [[noreturn]] void deliver(const Options&, const Verdict& v) {
