@@ -4,9 +4,12 @@
 // (the status, the streams and the files), with each call made in the
 // system's own operand order from another working directory.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -532,5 +535,263 @@ TEST(Judges, TestlibDialects) {
     RunResult got = runChecker("", {}, args);
     EXPECT_EQ(got.err, c.err);
     EXPECT_EQ(describeEnd(got), "exit " + std::to_string(c.status));
+  }
+}
+
+namespace {
+
+int shell(const std::string& command) {
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const std::string kScript = std::string(CHECKER_SOURCE_DIR) + "/scripts/export-validators.sh";
+
+// Exports the checker for a system into dir; false when the script fails.
+bool exportFor(const std::string& target, const std::string& dir, const std::string& flags = "") {
+  return shell("bash '" + kScript + "' --for=" + target +
+               (flags.empty() ? "" : " --flags='" + flags + "'") + " '" + dir + "' >/dev/null") ==
+         0;
+}
+
+// Whether the compiler line builds a trivial program here (a 32-bit form
+// needs its libraries).
+bool lineWorks(const std::string& line, const Folder& folder) {
+  std::string source = folder.write(
+      "probe.cpp", "#include <vector>\nint main() { std::vector<int> v(3); return v[0]; }\n");
+  return shell(line + " '" + source + "' -o '" + folder.path() + "/probe' 2>/dev/null") == 0;
+}
+
+// Every case of the tables, called on `program` (an exported build) and on
+// this build, seen alike by the system.
+void expectAlike(Judge j, const Folder& folder, const std::string& program) {
+  std::vector<std::pair<Files, std::vector<std::string>>> calls;
+  for (const VerdictCase& c : verdictCases()) {
+    // The least depth is not in a build that was not exported for it.
+    bool optimal = false;
+    for (const std::string& f : c.flags)
+      optimal = optimal || f == "--accept=optimal";
+    if (optimal || !takes(j, c.flags)) continue;
+    Files files;
+    files.team = c.team;
+    calls.push_back({files, c.flags});
+  }
+  calls.push_back({{kAbsent, kMiddleFirst, kMiddleFirst}, {}});
+  calls.push_back({{"6\n1 2\n2 3\n3 1\n4 5\n5 6\n", kMiddleFirst, kMiddleFirst}, {}});
+  calls.push_back({{kPath6, kAbsent, kMiddleFirst}, {}});
+  calls.push_back({{kPath6, kMiddleFirst, kMiddleFirst}, {"--bogus"}});
+  std::mt19937 rng(31);
+  for (int n : {1, 2, 7, 40, 300}) {
+    Tree tree = makeShape(kAllShapes[n % kAllShapes.size()], n, rng);
+    Files files{formatTree(tree), formatTree(randomAnswer(tree, rng)),
+                formatTree(randomAnswer(tree, rng))};
+    calls.push_back({files, {}});
+  }
+  for (const auto& [files, flags] : calls) {
+    Seen normal = callAs(j, folder, files, flags);
+    Seen exported = callAs(j, folder, files, flags, program);
+    std::string what = std::string(nameOf(j)) + ": " + files.team.substr(0, 20);
+    EXPECT_EQ(exported.run.out, normal.run.out) << what;
+    EXPECT_EQ(exported.run.err, normal.run.err) << what;
+    EXPECT_EQ(describeEnd(exported.run), describeEnd(normal.run)) << what;
+    EXPECT_EQ(exported.scoreFile, normal.scoreFile) << what;
+    EXPECT_EQ(exported.messageFile, normal.messageFile) << what;
+  }
+}
+
+}  // namespace
+
+// Each system's file from the export script, compiled with the system's
+// own compiler line (the 32-bit forms where the toolchain has them), and
+// byte for byte this build on the tables and on random trees. LemonLime
+// and Arbiter take the static programs the script builds.
+TEST(JudgesExport, LemonStaticProgram) {
+  Folder folder;
+  ASSERT_TRUE(exportFor("lemon", folder.path() + "/lemon"));
+  ASSERT_EQ(access((folder.path() + "/lemon/checker.cpp").c_str(), F_OK), 0);
+  expectAlike(Judge::kLemon, folder, folder.path() + "/lemon/checker");
+  // Named for the problem.
+  ASSERT_EQ(shell("bash '" + kScript + "' --for=lemon --name=tree '" + folder.path() +
+                  "/named' >/dev/null && test -x '" + folder.path() + "/named/tree'"),
+            0);
+}
+
+TEST(JudgesExport, ArbiterStaticProgram) {
+  Folder folder;
+  ASSERT_TRUE(exportFor("arbiter", folder.path() + "/arbiter"));
+  ASSERT_EQ(access((folder.path() + "/arbiter/checker.cpp").c_str(), F_OK), 0);
+  expectAlike(Judge::kArbiter, folder, folder.path() + "/arbiter/checker_e");
+}
+
+// SYZOJ's cpp17 line, and its -mx32 form where the toolchain has it.
+TEST(JudgesExport, SyzojSource) {
+  Folder folder;
+  ASSERT_TRUE(exportFor("syzoj", folder.path() + "/syzoj"));
+  std::string at = "cd '" + folder.path() + "/syzoj' && ";
+  ASSERT_EQ(shell(at + "g++ -std=c++17 -O2 spj_cpp17.cpp -o spj"), 0);
+  if (lineWorks("g++ -std=c++17 -O2 -mx32", folder)) {
+    EXPECT_EQ(shell(at + "g++ -std=c++17 -O2 -mx32 -c spj_cpp17.cpp -o x32.o"), 0);
+  } else {
+    std::printf("note: this toolchain builds no -mx32 programs (Debian: g++-multilib)\n");
+  }
+  expectAlike(Judge::kSyzoj, folder, folder.path() + "/syzoj/spj");
+}
+
+// HustOJ's g++ with no -std.
+TEST(JudgesExport, HustojSource) {
+  Folder folder;
+  ASSERT_TRUE(exportFor("hustoj", folder.path() + "/hustoj"));
+  ASSERT_EQ(shell("cd '" + folder.path() + "/hustoj' && g++ -O2 spj.cc -o spj"), 0);
+  expectAlike(Judge::kHustoj, folder, folder.path() + "/hustoj/spj");
+}
+
+// DMOJ's CPP17 and CPP20.
+TEST(JudgesExport, CociSource) {
+  Folder folder;
+  ASSERT_TRUE(exportFor("coci", folder.path() + "/coci"));
+  ASSERT_EQ(shell("cd '" + folder.path() +
+                  "/coci' && g++ -std=c++17 -O2 checker.cpp -o checker && g++ -std=c++20 "
+                  "-fsyntax-only -Wall -Wextra -Werror checker.cpp"),
+            0);
+  expectAlike(Judge::kCoci, folder, folder.path() + "/coci/checker");
+}
+
+// The package format's output validator as one source (LibreOJ's domjudge
+// interface takes a source, not a folder).
+TEST(JudgesExport, PackageOneFile) {
+  Folder folder;
+  ASSERT_EQ(shell("bash '" + kScript + "' --for=package --one-file '" + folder.path() +
+                  "/one' >/dev/null && cd '" + folder.path() +
+                  "/one' && g++ -std=c++17 -O2 checker.cpp -o checker"),
+            0);
+  std::string feedback = folder.mkdir("feedback");
+  std::string in = folder.write("in", kPath6);
+  for (const std::string& team : {kMiddleFirst, kFromOneEnd, kNotEdge}) {
+    RunOptions normal;
+    RunResult expected = runChecker(team, normal, {in, in, feedback, "--score=ratio"});
+    std::string message = folder.read("feedback/judgemessage.txt");
+    std::string score = folder.read("feedback/score.txt");
+    std::remove((feedback + "/score.txt").c_str());
+    RunOptions one;
+    one.program = folder.path() + "/one/checker";
+    RunResult got = runChecker(team, one, {in, in, feedback, "--score=ratio"});
+    EXPECT_EQ(describeEnd(got), describeEnd(expected));
+    EXPECT_EQ(folder.read("feedback/judgemessage.txt"), message);
+    EXPECT_EQ(folder.read("feedback/score.txt"), score);
+    std::remove((feedback + "/score.txt").c_str());
+  }
+}
+
+// SYZOJ starts its special judge with no arguments at all: the exported
+// file, its flags baked in, judges the files in the working directory when
+// started with an empty argv.
+TEST(JudgesExport, SyzojStartedWithoutArguments) {
+  Folder folder;
+  ASSERT_TRUE(exportFor("syzoj", folder.path() + "/syzoj", "--score=ratio"));
+  ASSERT_EQ(shell("cd '" + folder.path() + "' && g++ -std=c++17 -O2 syzoj/spj_cpp17.cpp -o spj"),
+            0);
+  std::string work = folder.mkdir("work");
+  folder.write("work/input", kPath6);
+  folder.write("work/user_out", kFromOneEnd);
+  folder.write("work/answer", "");
+  folder.write("work/code", "int main() {}\n");
+  RunOptions options;
+  options.workDir = work;
+  options.program = BARE_START_PATH;
+  RunResult got = runChecker("", options, {folder.path() + "/spj"});
+  EXPECT_EQ(got.out, "60\n");
+  EXPECT_EQ(got.err, "partially accepted: depth 5 is above the std solution's 3\n");
+  EXPECT_EQ(describeEnd(got), "exit 0");
+  // A judge fault: nothing on standard output.
+  std::remove((work + "/input").c_str());
+  got = runChecker("", options, {folder.path() + "/spj"});
+  EXPECT_EQ(got.out, "");
+  EXPECT_EQ(got.err, "error: cannot read input (No such file or directory)\n");
+  EXPECT_EQ(describeEnd(got), "exit 3");
+}
+
+// QDUOJ's file, compiled with QDUOJ's line and run under its whitelist of
+// system calls, judges every case and random trees up to 10^6 vertices as
+// this build does.
+TEST(JudgesExport, QduojUnderItsWhitelist) {
+  if (std::string(WHITELIST_RUN_PATH).empty())
+    GTEST_SKIP() << "libseccomp is not installed (Debian: libseccomp-dev)";
+  Folder folder;
+  ASSERT_TRUE(exportFor("qduoj", folder.path() + "/qduoj"));
+  ASSERT_EQ(shell("cd '" + folder.path() +
+                  "/qduoj' && g++ -DONLINE_JUDGE -O2 -w -fmax-errors=3 -std=c++20 checker.cpp "
+                  "-lm -o checker"),
+            0);
+  // Started by the whitelist's launcher, which then runs the checker.
+  std::string launcher =
+      folder.write("launch.sh", "#!/bin/sh\nexec '" + std::string(WHITELIST_RUN_PATH) + "' '" +
+                                    folder.path() + "/qduoj/checker' \"$@\"\n");
+  shell("chmod +x '" + launcher + "'");
+  expectAlike(Judge::kQduoj, folder, launcher);
+  // A large tree: the arrays that grow with it come from malloc alone.
+  std::mt19937 rng(7);
+  for (int n : {300000, 1000000}) {
+    Tree tree = makeShape(n == 1000000 ? Shape::kRandom : Shape::kPath, n, rng);
+    Files files{formatTree(tree), formatTree(randomAnswer(tree, rng)), ""};
+    Seen normal = callAs(Judge::kQduoj, folder, files, {});
+    Seen whitelisted = callAs(Judge::kQduoj, folder, files, {}, launcher);
+    EXPECT_EQ(whitelisted.run.err, normal.run.err) << n;
+    EXPECT_EQ(describeEnd(whitelisted.run), describeEnd(normal.run)) << n;
+  }
+  // The launcher does kill a build that makes other calls: this one's CMS
+  // interface grows its arrays with mremap at this size.
+  if (!kSanitized) {
+    Tree tree = makeShape(Shape::kRandom, 1000000, rng);
+    std::string in = folder.write("big.in", formatTree(tree));
+    RunOptions options;
+    options.program = WHITELIST_RUN_PATH;
+    RunResult got = runChecker("", options, {CHECKER_PATH, "--interface=cms", in, in, in});
+    EXPECT_EQ(describeEnd(got), "signal 31");
+  }
+}
+
+// testlib's one file compiles and runs alike with every standard from
+// C++14 on, GNU or not, with g++ and clang++, as the hosts compile it
+// (Luogu: -fno-asm -std=c++14; Universal OJ: no -std, GCC 9's gnu++14),
+// and in 32 bits where the toolchain has them.
+TEST(JudgesExport, TestlibFileWithEveryStandard) {
+  Folder folder;
+  ASSERT_TRUE(exportFor("testlib", folder.path() + "/testlib", "--score=ratio"));
+  // Built and run with each standard; the GNU variants, which differ in
+  // extensions only, compiled alone.
+  std::vector<std::string> lines;
+  std::string commands;
+  for (const char* compiler : {"g++", "clang++"}) {
+    if (shell(std::string("command -v ") + compiler + " >/dev/null") != 0) continue;
+    std::string warnings = " -fno-asm -Wall -Wextra -Wpedantic -Werror testlib/check.cpp";
+    for (const char* standard : {"c++14", "c++17", "c++20"}) {
+      lines.push_back(std::string(compiler) + " -std=" + standard + " -O0");
+      commands += lines.back() + warnings + " -o check" + std::to_string(lines.size() - 1) + " && ";
+      commands += std::string(compiler) + " -std=gnu" + (standard + 1) + " -fsyntax-only" +
+                  warnings + " && ";
+    }
+  }
+  ASSERT_EQ(shell("cd '" + folder.path() + "' && " + commands + "true"), 0);
+  if (lineWorks("g++ -m32", folder)) {
+    EXPECT_EQ(
+        shell(
+            "cd '" + folder.path() +
+            "' && g++ -std=c++17 -O2 -m32 -Wall -Wextra -Werror -c testlib/check.cpp -o check32.o"),
+        0);
+  } else {
+    std::printf("note: this toolchain builds no -m32 programs (Debian: g++-multilib)\n");
+  }
+  std::string in = folder.write("in", kPath6);
+  std::vector<std::string> teams = {kMiddleFirst, kFromOneEnd, kNotEdge, "6\n1 2\n3 x\n"};
+  for (const std::string& team : teams) {
+    std::string out = folder.write("team", team);
+    RunResult normal = runChecker("", {}, {"--interface=testlib", "--score=ratio", in, out, in});
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      RunOptions options;
+      options.program = folder.path() + "/check" + std::to_string(k);
+      RunResult got = runChecker("", options, {in, out, in});
+      EXPECT_EQ(got.err, normal.err) << lines[k];
+      EXPECT_EQ(describeEnd(got), describeEnd(normal)) << lines[k];
+    }
   }
 }
