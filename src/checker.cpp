@@ -274,7 +274,7 @@ int runBatch(const Options& options) {
   int largest = 0;
   for (int k = 0; k < options.answerCount; ++k) {
     char shown[400];
-    showSafely(options.answers[k], shown, sizeof shown);
+    showFileName(options.answers[k], shown, sizeof shown);
     std::string head;
     if (options.json) {
       char escaped[6 * sizeof shown];
