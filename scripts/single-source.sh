@@ -33,17 +33,27 @@ for arg in "$@"; do
   baked+="${baked:+, }\"$arg\""
 done
 if ((checkOnly)); then exit 0; fi
-# A judging build that does not ask for the least depth is made without
-# it: that code takes most of the file's compile time, and judging systems
-# compile a checker under a time limit. Asked for at run time, it is a
-# usage error there.
+# A judging build (an interface, no --validate-input) holds what judging an
+# answer needs, and the least depth only when asked for it: judging systems
+# compile a checker under a time limit, and that code takes most of the
+# file's compile time. The left-out options are usage errors there.
 sources=$(cd "$src" && ls -- *.cpp interfaces/*.cpp)
+judgeOnly=0
 withoutOptimum=0
 case " $* " in
-  *" --validate-input "* | *" --optimal "* | *" --accept=optimal "*) ;;
-  *" --interface="*) withoutOptimum=1 ;;
+  *" --validate-input "*) ;;
+  *" --interface="*) judgeOnly=1 ;;
 esac
-if ((withoutOptimum)); then sources=$(printf '%s\n' $sources | grep -vx optimum.cpp); fi
+if ((judgeOnly)); then
+  sources=$(printf '%s\n' $sources | grep -vxE 'cuts.cpp|dot.cpp|explain.cpp|validate_input.cpp')
+  case " $* " in
+    *" --optimal "* | *" --accept=optimal "*) ;;
+    *)
+      withoutOptimum=1
+      sources=$(printf '%s\n' $sources | grep -vx optimum.cpp)
+      ;;
+  esac
+fi
 
 # The headers in an order where each comes after those it includes.
 localIncludes() { sed -n 's/^#include "\(.*\)"$/\1/p' "$1"; }
@@ -82,6 +92,7 @@ body() {
   echo "// its sources; do not edit: generate it again."
   echo "#define CHECKER_VERSION \"$version\""
   if [ -n "$baked" ]; then echo "#define CHECKER_BAKED_ARGS $baked"; fi
+  if ((judgeOnly)); then echo "#define CHECKER_JUDGE_ONLY"; fi
   if ((withoutOptimum)); then echo "#define CHECKER_WITHOUT_OPTIMUM"; fi
   for h in "${headers[@]}"; do body "$h"; done
   for c in $sources; do body "$c"; done

@@ -3,8 +3,11 @@
 // the given order and of the balanced-edge reference strategy.
 #include "checker.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "bfs_tree.h"
@@ -13,6 +16,7 @@
 #include "cuts.h"
 #include "dot.h"
 #include "explain.h"
+#include "json.h"
 #include "judge.h"
 #include "optimum.h"
 #include "options.h"
@@ -48,21 +52,23 @@ struct Plan {
   bool judging;    // an answer held against the test's tree
   bool numbered;   // the tree numbered from vertex 1: for the reference, the ranking or judging
   bool labels;     // the numbering's labels: to map its results back to edges as given
+  bool keepTree;   // the tree's edges as listed, after the numbering: for answers read later
 };
 
 Plan planFor(const Options& options) {
   // The solution whose order or graph is written, if any.
   Solution shown = options.order != Solution::kNone ? options.order : options.dot;
   Plan plan{};
-  plan.stdOrder = options.explain || shown == Solution::kStd;
-  plan.ranking = shown == Solution::kOptimal;
+  plan.stdOrder = options.explain || shown == Solution::kStd || options.json;
+  plan.ranking = shown == Solution::kOptimal || (options.json && options.optimal);
   plan.least =
       options.optimal || plan.ranking || (options.validator && options.accept == Accept::kOptimal);
-  plan.keepEdges = options.explain || shown != Solution::kNone;
+  plan.keepEdges = options.explain || shown != Solution::kNone || options.json;
   plan.reference = shown == Solution::kNone || shown == Solution::kStd;
   plan.judging = options.validator || options.tree != nullptr;
   plan.numbered = n > 1 && (plan.reference || plan.ranking || plan.judging);
   plan.labels = plan.stdOrder || plan.ranking;
+  plan.keepTree = options.answerCount > 0 && options.answer == AnswerFormat::kIndices;
   return plan;
 }
 
@@ -70,6 +76,12 @@ Plan planFor(const Options& options) {
 // in its place (it is the same merge); its chain is kept, 8 bytes a level,
 // when it is at most n/2 levels long. Returns whether it was kept.
 bool checkGivenOrder(const Options& options, cuts::Recursion& explained) {
+#ifdef CHECKER_JUDGE_ONLY
+  static_cast<void>(options);
+  static_cast<void>(explained);
+  chkInput::solve();
+  return false;
+#else
   if (!options.explain || n <= 1) {
     chkInput::solve();
     return false;
@@ -82,6 +94,7 @@ bool checkGivenOrder(const Options& options, cuts::Recursion& explained) {
   }
   explained.release();
   return false;
+#endif
 }
 
 // The tree numbered from vertex 1, as the plan asks. The reference follows
@@ -95,7 +108,7 @@ void numberTree(const Plan& plan) {
     buildAdjacency(judge::treeX, judge::treeY);
     int how = bfs::chooseNumbering();
     if (how != bfs::kBreadthFirst) judge::checkTree();
-    judge::releaseTree();
+    if (!plan.keepTree) judge::releaseTree();
     judge::treeFound(bfs::number(true, how, true));
     return;
   }
@@ -122,18 +135,44 @@ bool checkAnswer(const Options& options, const Plan& plan, cuts::Recursion& expl
   return kept;
 }
 
+// The orders the plan asks for, as positions in X and Y (the input, or the
+// answer held against the tree).
+struct Orders {
+  BigVector<int> reference;
+  BigVector<int> optimal;
+};
+
+// The order of levels kept per edge by its lower end, as positions in X and
+// Y; bfsOf as bfs::byInputEdge takes it.
+BigVector<int> orderOf(const BigVector<int>& byLowerEnd, const BigVector<int>* bfsOf = nullptr) {
+#ifdef CHECKER_JUDGE_ONLY
+  static_cast<void>(byLowerEnd);
+  static_cast<void>(bfsOf);
+  return {};  // a judging build writes no order
+#else
+  return cuts::orderByLevel(bfs::byInputEdge(byLowerEnd, bfsOf));
+#endif
+}
+
+#ifndef CHECKER_WITHOUT_OPTIMUM
+// An optimal ranking's ranks turned round into levels: by decreasing rank.
+void ranksToLevels(BigVector<int>& ranks, int leastDep) {
+  for (int& rank : ranks)
+    rank = leastDep + 1 - rank;
+}
+#endif
+
 // The reference's depth and the least depth, as the plan asks; returns the
-// order the plan asks for (the reference's or an optimal one) as positions
-// in X and Y (the input, or the answer held against the tree).
-BigVector<int> solveTree(const Plan& plan, int& leastDep) {
-  BigVector<int> order;
+// orders the plan asks for.
+Orders solveTree(const Plan& plan, int& leastDep) {
+  Orders orders;
   // Per edge, by its lower end: the reference's levels, then the ranks.
   BigVector<int> byLowerEnd;
   if (plan.reference) conquer::solve(plan.stdOrder && n > 1 ? &byLowerEnd : nullptr);
   if (plan.numbered && (plan.stdOrder || plan.least)) {
     conquer::release();
     bfs::releaseLists();
-    if (plan.stdOrder) order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
+    if (plan.stdOrder) orders.reference = orderOf(byLowerEnd);
   }
 #ifdef CHECKER_WITHOUT_OPTIMUM
   static_cast<void>(leastDep);  // a judging build without the least depth
@@ -141,10 +180,8 @@ BigVector<int> solveTree(const Plan& plan, int& leastDep) {
   if (plan.least) {
     leastDep = optimum::solve(plan.ranking && n > 1 ? &byLowerEnd : nullptr);
     if (plan.ranking && n > 1) {
-      // By decreasing rank: the ranks turned round into levels.
-      for (int& rank : byLowerEnd)
-        rank = leastDep + 1 - rank;
-      order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
+      ranksToLevels(byLowerEnd, leastDep);
+      orders.optimal = orderOf(byLowerEnd);
     }
   }
 #endif
@@ -153,13 +190,48 @@ BigVector<int> solveTree(const Plan& plan, int& leastDep) {
     conquer::release();
     bfs::release();
   }
-  return order;
+  return orders;
 }
 
-// Writes what the options ask for: an order, a graph, or the report with the
-// chains of --explain, each chain written as it is walked.
-void writeOutput(const Options& options, int leastDep, const BigVector<int>& order,
-                 cuts::Recursion& recursion, bool yourChainKept) {
+#ifdef CHECKER_JUDGE_ONLY
+
+// A one-file build for a judging system judges answers and nothing else:
+// the other modes' options are usage errors there, and their code is left
+// out (the judging systems compile a checker under a time limit).
+void writeOutput(const Options& options, int leastDep, const Orders&, cuts::Recursion&, bool) {
+  writeReport(options, leastDep);
+}
+
+#else
+
+// --json: each solution's recursion read with its chain and levels, all
+// before anything is written, then the object.
+void writeJson(const Options& options, int leastDep, const Orders& orders,
+               cuts::Recursion& recursion, const char* head) {
+  auto solution = [&recursion](const BigVector<int>& order, int depth) {
+    if (n > 1) recursion.read(order, true, true);
+    return json::taken(recursion, depth);
+  };
+  json::Solution your = solution({}, inputDep);
+  json::Solution reference = solution(orders.reference, stdDep);
+  json::Solution optimal;
+  if (options.optimal) optimal = solution(orders.optimal, leastDep);
+  recursion.release();
+  json::write(head, your, reference, options.optimal ? &optimal : nullptr);
+}
+
+// Writes what the options ask for: an order, a graph, the JSON object
+// (`jsonHead` before its first key), or the report with the chains of
+// --explain, each chain written as it is walked.
+void writeOutput(const Options& options, int leastDep, const Orders& orders,
+                 cuts::Recursion& recursion, bool yourChainKept, const char* jsonHead = "") {
+  if (options.json) {
+    writeJson(options, leastDep, orders, recursion, jsonHead);
+    return;
+  }
+  const BigVector<int>& order =
+      options.order == Solution::kOptimal || options.dot == Solution::kOptimal ? orders.optimal
+                                                                               : orders.reference;
   if (options.order != Solution::kNone) {
     writeOrder(order, options.answer);
     return;
@@ -180,6 +252,8 @@ void writeOutput(const Options& options, int leastDep, const BigVector<int>& ord
   }
 }
 
+#endif
+
 // Reads the tree, or, when judging, the test's tree and the answer held
 // against it.
 void readInput(const Options& options) {
@@ -192,6 +266,87 @@ void readInput(const Options& options) {
   int fd = openNamed(options.file, shownName, sizeof shownName);
   readTree(fd, shownName);
 }
+
+// Several answers against one tree (--tree=TREE ANSWER...): the tree read,
+// checked and solved once, as a single run does it; then each answer in
+// turn read, held, measured and written as its single run would be, after
+// its header (a JSON line with "file" first, with --json). A fault of an
+// answer ends that answer alone, told as its single run tells it; one of the
+// tree ends the run. Returns the largest status of the answers.
+#ifndef CHECKER_JUDGE_ONLY
+int runBatch(const Options& options) {
+  judge::readTestTree(options);
+  const Plan plan = planFor(options);
+  int leastDep = 0;
+  // Per edge, by its lower end: the reference's levels, an optimal order's.
+  BigVector<int> referenceLevels;
+  BigVector<int> optimalLevels;
+  try {
+    numberTree(plan);
+    if (plan.reference) conquer::solve(plan.stdOrder && n > 1 ? &referenceLevels : nullptr);
+    if (plan.numbered) {
+      conquer::release();
+      bfs::releaseLists();
+    }
+    if (plan.least) {
+      leastDep = optimum::solve(plan.ranking && n > 1 ? &optimalLevels : nullptr);
+      if (plan.ranking && n > 1) ranksToLevels(optimalLevels, leastDep);
+    }
+  } catch (const std::bad_alloc&) {
+    char where[64];
+    std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);
+    failOutOfMemory(where);
+  }
+  // The answers' vertices in the tree's numbers, for them all.
+  BigVector<int> parentOf;
+  BigVector<int> bfsOf;
+  if (plan.numbered) {
+    parentOf = bfs::parentsByLabel();
+    if (plan.stdOrder || plan.ranking) bfsOf = bfs::numbersByLabel();
+  }
+  int largest = 0;
+  for (int k = 0; k < options.answerCount; ++k) {
+    char shown[400];
+    showFileName(options.answers[k], shown, sizeof shown);
+    std::string head;
+    if (options.json) {
+      char escaped[6 * sizeof shown];
+      json::escape(shown, escaped);
+      head = std::string("\"file\":\"") + escaped + "\",";
+      failuresAsJson(head.c_str());
+    } else {
+      if (k > 0) out::text("\n");
+      out::text("==> ");
+      out::text(shown, std::strlen(shown));
+      out::text(" <==\n");
+    }
+    // Written before the answer's own lines on standard error, if any.
+    out::flushBuffer();
+    failuresEndTheAnswer(true);
+    try {
+      try {
+        judge::readOneAnswer(options.answers[k], options.answer);
+        judge::holdAnswers(options.answer, &parentOf);
+        cuts::Recursion recursion;
+        bool kept = checkGivenOrder(options, recursion);
+        Orders orders;
+        if (plan.stdOrder && n > 1) orders.reference = orderOf(referenceLevels, &bfsOf);
+        if (plan.ranking && n > 1) orders.optimal = orderOf(optimalLevels, &bfsOf);
+        writeOutput(options, leastDep, orders, recursion, kept, head.c_str());
+        out::endLine();
+      } catch (const std::bad_alloc&) {
+        char where[64];
+        std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);
+        failOutOfMemory(where);
+      }
+    } catch (const AnswerFailed& failed) {
+      largest = std::max(largest, failed.status);
+    }
+    failuresEndTheAnswer(false);
+  }
+  return largest;
+}
+#endif
 
 }  // namespace
 
@@ -216,7 +371,15 @@ int checkerMain(int argc, char** argv) {
 #endif
   sys::bytesOnStandardStreams();
   Options options = parseOptions(argc, argv);
+#ifndef CHECKER_JUDGE_ONLY
+  if (options.json) failuresAsJson("");
   if (options.validateInput) validateInput(options);
+  if (options.answerCount > 0) {
+    int status = runBatch(options);
+    out::finish();
+    return status;
+  }
+#endif
   readInput(options);
 #ifdef CHECKER_READ_ONLY
   return 0;  // the benchmark's reading floor: the cost of reading alone
@@ -232,9 +395,9 @@ int checkerMain(int argc, char** argv) {
     numberTree(plan);
     if (plan.judging) yourChainKept = checkAnswer(options, plan, recursion);
     int leastDep = 0;
-    BigVector<int> order = solveTree(plan, leastDep);
+    Orders orders = solveTree(plan, leastDep);
     if (options.validator) judge::verdict(options, leastDep);
-    writeOutput(options, leastDep, order, recursion, yourChainKept);
+    writeOutput(options, leastDep, orders, recursion, yourChainKept);
   } catch (const std::bad_alloc&) {
     char where[64];
     std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "json.h"
+#include "output.h"
 #include "system.h"
 
 int feedbackFd = -1;
@@ -12,7 +14,45 @@ int feedbackFd = -1;
 namespace {
 FailureFrame frame;
 void (*checkFirst)() = nullptr;
+const char* jsonHead = nullptr;
+bool answerOnly = false;
+
+// Writes text to standard output JSON-escaped, a piece at a time.
+void writeEscaped(const char* text) {
+  char piece[257];
+  char escaped[6 * sizeof piece];
+  for (std::size_t left = std::strlen(text); left > 0;) {
+    std::size_t length = left < sizeof piece - 1 ? left : sizeof piece - 1;
+    std::memcpy(piece, text, length);
+    piece[length] = '\0';
+    json::escape(piece, escaped);
+    writeAll(1, escaped, std::strlen(escaped));
+    text += length;
+    left -= length;
+  }
+}
+
+// The failure as --json writes it; best effort, as standard output may be
+// what failed.
+void writeJsonFailure(int status, const char* line) {
+  char text[48];
+  writeAll(1, "{", 1);
+  writeAll(1, jsonHead, std::strlen(jsonHead));
+  std::snprintf(text, sizeof text, "\"status\":%d,\"error\":\"", status);
+  writeAll(1, text, std::strlen(text));
+  writeEscaped(frame.prefix);
+  writeEscaped(line);
+  writeAll(1, "\"}\n", 3);
+}
 }  // namespace
+
+void failuresEndTheAnswer(bool on) {
+  answerOnly = on;
+}
+
+void failuresAsJson(const char* head) {
+  jsonHead = head;
+}
 
 void checkBeforeFailing(void (*check)()) {
   checkFirst = check;
@@ -55,8 +95,12 @@ void failWith(int status, const char* line) {
     copyTo(feedbackFd);
     ::close(feedbackFd);
   }
+  if (frame.status != 0) status = frame.status;
+  out::used = 0;  // a failed run's output is not written
+  if (jsonHead != nullptr) writeJsonFailure(status, line);
+  if (answerOnly) throw AnswerFailed{status};
   if (frame.last != nullptr) frame.last();
-  std::exit(frame.status != 0 ? frame.status : status);
+  std::exit(status);
 }
 
 void failInput(const char* message) {

@@ -39,9 +39,23 @@ void frameFailures(const FailureFrame& frame);
 // runs, once, as the next failure begins (null: none).
 void checkBeforeFailing(void (*check)());
 
+// --json: a run that cannot finish also writes one line on standard output,
+// {HEAD"status":S,"error":"LINE"}: S its exit status, LINE its line on
+// standard error, JSON-escaped, and HEAD `head` (such as "\"file\":\"NAME\","
+// or ""); what the output held before is dropped. Null: not at all.
+void failuresAsJson(const char* head);
+
+// Several answers in one run: while `on`, a failure ends only the answer
+// being measured: its line is written as ever, then AnswerFailed is thrown
+// in place of ending the process.
+struct AnswerFailed {
+  int status;
+};
+void failuresEndTheAnswer(bool on);
+
 // Writes `line` and a line break to standard error (and to the feedback
-// file), and ends the process with `status`; a check set to come first
-// runs before.
+// file, and as JSON to standard output where asked), and ends the process
+// with `status`; a check set to come first runs before.
 [[noreturn]] void failWith(int status, const char* line);
 
 // "invalid input: <message>", EXIT_INVALID_INPUT.

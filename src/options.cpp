@@ -19,6 +19,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: checker [OPTION]... [FILE]\n"
+    "  or:  checker --tree=TREE [OPTION]... ANSWER...\n"
     "  or:  checker [OPTION]... INPUT JUDGE_ANSWER FEEDBACK_DIR < team_output\n"
     "  or:  checker --interface=testlib [OPTION]... INPUT OUTPUT ANSWER [REPORT]\n"
     "  or:  checker --interface=cms [OPTION]...\n"
@@ -42,9 +43,13 @@ const char kUsage[] =
     "  --dot=WHICH      instead of the report, write the tree with the cut level of\n"
     "                   every edge in WHICH (your, std or optimal) as a Graphviz\n"
     "                   graph: checker --dot=std FILE | dot -Tsvg > std.svg\n"
+    "  --json           instead of the report, one line of JSON: each solution's\n"
+    "                   depth, the level of every edge and the deepest chain\n"
     "  --tree=TREE      hold FILE, as an answer, against the test's tree in TREE:\n"
     "                   it must list the same edges; the std solution and the\n"
-    "                   least depth are those of TREE\n"
+    "                   least depth are those of TREE; with several ANSWERs,\n"
+    "                   each in turn after a line ==> ANSWER <== (with --json,\n"
+    "                   one line each), the exit status the largest\n"
     "  --answer=FORM    the answer's form: input (the default: the count, then\n"
     "                   the edges), pairs (the edges alone) or indices (each\n"
     "                   edge's position in the tree's file); with --order, the\n"
@@ -78,7 +83,8 @@ const char kUsage[] =
     "  --version        show the version and exit\n"
     "\n"
     "--order and --dot each write their output alone: neither combines with\n"
-    "another of --explain, --optimal, --order or --dot.\n"
+    "another of --explain, --optimal, --order or --dot. --json combines with\n"
+    "--tree, --answer and --optimal only.\n"
     "\n"
     "Validator mode (three operands): INPUT is the test's tree, the team's answer\n"
     "comes on standard input, the verdict goes to FEEDBACK_DIR/judgemessage.txt.\n"
@@ -144,6 +150,7 @@ enum Key {
   kPoints = 'p',
   kFormatError = 'f',
   kArbiterFile = 'A',
+  kJson = 'j',
   // A testlib validator's own options, accepted and ignored.
   kTestset = 1000,
   kGroup,
@@ -172,6 +179,7 @@ const OptionSpec kOptions[] = {
     {"optimal", kOptimal, nullptr, 0},
     {"order", kOrder, "std or optimal", 0},
     {"dot", kDot, "your, std or optimal", 0},
+    {"json", kJson, nullptr, 0},
     {"tree", kTree, "a file", 0},
     {"answer", kAnswer, "input, pairs or indices", 0},
     {"accept", kAccept, "std, optimal or answer", 0},
@@ -302,6 +310,9 @@ void readOption(int key, const char* value, Options& options, Given& given) {
       return;
     case kOptimal:
       options.optimal = true;
+      return;
+    case kJson:
+      options.json = true;
       return;
     case kOrder:
     case kDot: {
@@ -481,6 +492,17 @@ void checkCombinations(Options& options, const Given& given, int operands, char*
     options.validator = true;
     operands = 0;  // taken
   }
+  // Several answers held against one tree: the judging options are told
+  // below as with one.
+  bool answerFromStdin = false;
+  if (options.tree != nullptr && operands >= 2 && !options.validateInput && !given.accept &&
+      options.score == ScoreRule::kNone) {
+    options.answers = rest;
+    options.answerCount = operands;
+    for (int k = 0; k < operands; ++k)
+      answerFromStdin = answerFromStdin || std::strcmp(rest[k], "-") == 0;
+    operands = 1;  // the first is FILE
+  }
   if (operands == 2) {
     char first[400];
     char second[400];
@@ -499,6 +521,19 @@ void checkCombinations(Options& options, const Given& given, int operands, char*
     options.feedbackDir = rest[2];
   }
   if (operands >= 1) options.file = rest[0];
+  // --json: with --tree, --answer and --optimal only; the judging calls'
+  // operands are told below.
+  if (options.json) {
+    const char* other = options.explain                     ? "--explain"
+                        : options.order != Solution::kNone  ? "--order"
+                        : options.dot != Solution::kNone    ? "--dot"
+                        : options.validateInput             ? "--validate-input"
+                        : given.accept                      ? "--accept"
+                        : given.interface                   ? "--interface"
+                        : options.score != ScoreRule::kNone ? "--score"
+                                                            : nullptr;
+    if (other != nullptr) return usageError("--json cannot be combined with %s", other);
+  }
   const char* alone = options.order != Solution::kNone ? "--order"
                       : options.dot != Solution::kNone ? "--dot"
                                                        : nullptr;
@@ -540,6 +575,7 @@ void checkCombinations(Options& options, const Given& given, int operands, char*
                         : options.explain                  ? "--explain"
                         : options.order != Solution::kNone ? "--order"
                         : options.dot != Solution::kNone   ? "--dot"
+                        : options.json                     ? "--json"
                                                            : nullptr;
     if (other != nullptr && newInterface)
       return usageError("%s cannot be combined with --interface=%s", other, spec.name);
@@ -563,7 +599,7 @@ void checkCombinations(Options& options, const Given& given, int operands, char*
     if (given.answer && options.tree == nullptr && options.order == Solution::kNone)
       return usageError("--answer needs --tree, --order or the three operands of validator mode");
     if (options.tree != nullptr && std::strcmp(options.tree, "-") == 0 &&
-        (options.file == nullptr || std::strcmp(options.file, "-") == 0))
+        (options.file == nullptr || std::strcmp(options.file, "-") == 0 || answerFromStdin))
       return usageError("the tree and the answer cannot both come from standard input");
     checkInterfaceOptions(options, given);
   }
@@ -652,9 +688,13 @@ Options parseOptions(int argc, char** argv) {
     }
   }
   if (!complained) checkCombinations(options, given, argc - optind, argv + optind);
+#ifdef CHECKER_JUDGE_ONLY
+  // A one-file judging build judges answers only; without the least depth
+  // unless exported for it (it takes most of the compile time).
+  if (options.validateInput)
+    usageError("--validate-input is not in this build: export the input validator");
+#endif
 #ifdef CHECKER_WITHOUT_OPTIMUM
-  // A one-file judging build made without the least depth, which takes
-  // most of its compile time.
   if (options.optimal || options.accept == Accept::kOptimal)
     usageError("%s is not in this build: export it with that flag",
                options.optimal ? "--optimal" : "--accept=optimal");

@@ -1,0 +1,1 @@
+usage error: --points cannot be combined with --interface=lemon (see checker --help)
