@@ -6,7 +6,8 @@
 # The long options: NAME= for those that take a value.
 _checker_options=(
   --explain --optimal --order= --dot= --json --tree= --answer= --accept=
-  --interface= --score= --score-max= --validate-input --min-n= --max-n=
+  --interface= --score= --score-max= --points= --format-error= --arbiter-file=
+  --validate-input --min-n= --max-n=
   --testset= --group= --testOverviewLogFileName= --testMarkupFileName=
   --testCase= --testCaseFileName= --help --version
 )
@@ -19,9 +20,11 @@ _checker_values() {
     --dot) echo "your std optimal" ;;
     --answer) echo "input pairs indices" ;;
     --accept) echo "std optimal answer" ;;
-    --interface) echo "package testlib cms" ;;
+    --interface) echo "package testlib cms lemon arbiter syzoj hustoj qduoj coci" ;;
+    --points) echo "fraction percent" ;;
+    --format-error) echo "pe wa" ;;
     --score) echo "ratio linear:" ;;
-    --tree | --testOverviewLogFileName | --testMarkupFileName | --testCaseFileName) echo file ;;
+    --tree | --arbiter-file | --testOverviewLogFileName | --testMarkupFileName | --testCaseFileName) echo file ;;
   esac
 }
 
