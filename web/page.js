@@ -125,8 +125,9 @@
 
   // --- layouts ----------------------------------------------------------------
   // The tree rooted at a centre (the middle of a longest path), drawn
-  // radially where it is bushy and in layers folded into columns where it is
-  // long; positions in a box of W x H.
+  // radially where it is bushy and shallow, and in layers folded into
+  // columns where it is long (a path, a broom's handle); positions in a box
+  // of W x H.
   const W = 1000;
   const H = 700;
 
@@ -183,7 +184,7 @@
     }
     const x = new Float64Array(n + 1);
     const y = new Float64Array(n + 1);
-    if (leaves[centre] >= 2 * height) {
+    if (leaves[centre] >= 2 * height && height <= 2 * Math.sqrt(n)) {
       // Radial: each subtree a wedge as wide as its share of the leaves.
       const from = new Float64Array(n + 1);
       const angle = new Float64Array(n + 1);
@@ -203,7 +204,7 @@
         x[v] = W / 2 + depth[v] * unit * Math.cos(angle[v]);
         y[v] = H / 2 + depth[v] * unit * Math.sin(angle[v]);
       }
-      return { x, y, unit, centre };
+      return relax(n, edges, x, y, centre);
     }
     // Layers: leaves left to right in depth-first order, each parent over
     // the middle of its children; the layers cut into bands set side by side.
@@ -252,7 +253,76 @@
       x[v] = left + dx * (band * (width + 1) + column[v]);
       y[v] = top + dy * (depth[v] - band * bandRows);
     }
-    return { x, y, unit: Math.min(dx, dy), centre };
+    return relax(n, edges, x, y, centre);
+  }
+
+  // Forces on the first layout (Fruchterman and Reingold's, with the
+  // repulsion cut off beyond two spacings, in a grid): edges pull, vertices
+  // push apart, the box holds them; a long path folds, a star's leaves
+  // spread round their hub.
+  function relax(n, edges, x, y, centre) {
+    const k = Math.sqrt((W * H) / n) * 0.9;
+    const cell = 2 * k;
+    const cols = Math.ceil(W / cell) + 1;
+    const rowsN = Math.ceil(H / cell) + 1;
+    const head = new Int32Array(cols * rowsN);
+    const next = new Int32Array(n + 1);
+    const fx = new Float64Array(n + 1);
+    const fy = new Float64Array(n + 1);
+    const rounds = 250;
+    for (let round = 0; round < rounds; round++) {
+      const temperature = (k * 3 * (rounds - round)) / rounds + 0.5;
+      head.fill(0);
+      for (let v = 1; v <= n; v++) {
+        const c = Math.floor(x[v] / cell) + cols * Math.floor(y[v] / cell);
+        next[v] = head[c];
+        head[c] = v;
+      }
+      fx.fill(0);
+      fy.fill(0);
+      for (let v = 1; v <= n; v++) {
+        const cx = Math.floor(x[v] / cell);
+        const cy = Math.floor(y[v] / cell);
+        for (let gy = Math.max(0, cy - 1); gy <= Math.min(rowsN - 1, cy + 1); gy++) {
+          for (let gx = Math.max(0, cx - 1); gx <= Math.min(cols - 1, cx + 1); gx++) {
+            for (let w = head[gx + cols * gy]; w !== 0; w = next[w]) {
+              if (w === v) continue;
+              let ddx = x[v] - x[w];
+              let ddy = y[v] - y[w];
+              let d2 = ddx * ddx + ddy * ddy;
+              if (d2 > cell * cell) continue;
+              if (d2 < 1e-6) {
+                ddx = ((v * 7919) % 13) - 6 + 0.5;
+                ddy = ((w * 104729) % 11) - 5 + 0.5;
+                d2 = ddx * ddx + ddy * ddy;
+              }
+              const f = (k * k) / d2;
+              fx[v] += ddx * f;
+              fy[v] += ddy * f;
+            }
+          }
+        }
+      }
+      for (let e = 1; e < n; e++) {
+        const a = edges.from[e];
+        const b = edges.to[e];
+        const ddx = x[a] - x[b];
+        const ddy = y[a] - y[b];
+        const d = Math.sqrt(ddx * ddx + ddy * ddy) + 1e-9;
+        const f = d / k;
+        fx[a] -= ddx * f;
+        fy[a] -= ddy * f;
+        fx[b] += ddx * f;
+        fy[b] += ddy * f;
+      }
+      for (let v = 1; v <= n; v++) {
+        const f = Math.sqrt(fx[v] * fx[v] + fy[v] * fy[v]) + 1e-9;
+        const step = Math.min(f, temperature) / f;
+        x[v] = Math.min(W - 1, Math.max(1, x[v] + fx[v] * step));
+        y[v] = Math.min(H - 1, Math.max(1, y[v] + fy[v] * step));
+      }
+    }
+    return { x, y, unit: k, centre };
   }
 
   // --- drawing ----------------------------------------------------------------
@@ -262,7 +332,7 @@
   const partColour = (root) => `hsl(${Math.round((root * 137.508) % 360)},65%,72%)`;
   const SVG_STYLE =
     '<style>text{font-family:sans-serif;pointer-events:none}' +
-    '.chain{stroke-width:4}.done{stroke-dasharray:2 3;opacity:.45}' +
+    '.done{stroke-dasharray:2 3;opacity:.45}' +
     '.hit{stroke:#1565c0!important}<\/style>';
   const fmt = (v) => Math.round(v * 100) / 100;
 
@@ -316,7 +386,18 @@
     const r = Math.max(0.6, Math.min(7, unit * 0.28));
     const font = Math.max(0.8, Math.min(12, unit * 0.38));
     const width = Math.max(0.5, Math.min(3, unit * 0.12));
-    const parts = [SVG_STYLE, '<g class="zoom">', '<g class="edges">'];
+    // The deepest chain: its edges drawn wider, over a dark halo.
+    const halo = ['<g class="halo">'];
+    for (const e of s.chain) {
+      const a = edges.from[e];
+      const b = edges.to[e];
+      halo.push(
+        `<line x1="${fmt(x[a])}" y1="${fmt(y[a])}" x2="${fmt(x[b])}" y2="${fmt(y[b])}" ` +
+          `stroke="#111" stroke-width="${fmt(width * 3.4)}" stroke-linecap="round"/>`,
+      );
+    }
+    halo.push('</g>');
+    const parts = [SVG_STYLE, '<g class="zoom">', ...halo, '<g class="edges">'];
     const labels = ['<g class="labels">'];
     for (let e = 1; e < n; e++) {
       const a = edges.from[e];
@@ -325,7 +406,7 @@
       parts.push(
         `<line class="edge${onChain[e] ? ' chain' : ''}" data-edge="${e}" data-level="${level}" ` +
           `x1="${fmt(x[a])}" y1="${fmt(y[a])}" x2="${fmt(x[b])}" y2="${fmt(y[b])}" ` +
-          `stroke="${levelColour(level, s.depth)}" stroke-width="${onChain[e] ? width * 2.2 : width}"/>`,
+          `stroke="${levelColour(level, s.depth)}" stroke-width="${fmt(onChain[e] ? width * 2 : width)}"/>`,
       );
       labels.push(
         `<text x="${fmt((x[a] + x[b]) / 2)}" y="${fmt((y[a] + y[b]) / 2 - width)}" font-size="${fmt(font)}" ` +
