@@ -5,7 +5,7 @@
 
 # The long options: NAME= for those that take a value.
 _checker_options=(
-  --explain --optimal --order= --dot= --tree= --answer= --accept=
+  --explain --optimal --order= --dot= --json --tree= --answer= --accept=
   --interface= --score= --score-max= --validate-input --min-n= --max-n=
   --testset= --group= --testOverviewLogFileName= --testMarkupFileName=
   --testCase= --testCaseFileName= --help --version

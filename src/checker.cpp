@@ -13,6 +13,7 @@
 #include "cuts.h"
 #include "dot.h"
 #include "explain.h"
+#include "json.h"
 #include "judge.h"
 #include "optimum.h"
 #include "options.h"
@@ -54,11 +55,11 @@ Plan planFor(const Options& options) {
   // The solution whose order or graph is written, if any.
   Solution shown = options.order != Solution::kNone ? options.order : options.dot;
   Plan plan{};
-  plan.stdOrder = options.explain || shown == Solution::kStd;
-  plan.ranking = shown == Solution::kOptimal;
+  plan.stdOrder = options.explain || shown == Solution::kStd || options.json;
+  plan.ranking = shown == Solution::kOptimal || (options.json && options.optimal);
   plan.least =
       options.optimal || plan.ranking || (options.validator && options.accept == Accept::kOptimal);
-  plan.keepEdges = options.explain || shown != Solution::kNone;
+  plan.keepEdges = options.explain || shown != Solution::kNone || options.json;
   plan.reference = shown == Solution::kNone || shown == Solution::kStd;
   plan.judging = options.validator || options.tree != nullptr;
   plan.numbered = n > 1 && (plan.reference || plan.ranking || plan.judging);
@@ -122,18 +123,24 @@ bool checkAnswer(const Options& options, const Plan& plan, cuts::Recursion& expl
   return kept;
 }
 
+// The orders the plan asks for, as positions in X and Y (the input, or the
+// answer held against the tree).
+struct Orders {
+  BigVector<int> reference;
+  BigVector<int> optimal;
+};
+
 // The reference's depth and the least depth, as the plan asks; returns the
-// order the plan asks for (the reference's or an optimal one) as positions
-// in X and Y (the input, or the answer held against the tree).
-BigVector<int> solveTree(const Plan& plan, int& leastDep) {
-  BigVector<int> order;
+// orders the plan asks for.
+Orders solveTree(const Plan& plan, int& leastDep) {
+  Orders orders;
   // Per edge, by its lower end: the reference's levels, then the ranks.
   BigVector<int> byLowerEnd;
   if (plan.reference) conquer::solve(plan.stdOrder && n > 1 ? &byLowerEnd : nullptr);
   if (plan.numbered && (plan.stdOrder || plan.least)) {
     conquer::release();
     bfs::releaseLists();
-    if (plan.stdOrder) order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
+    if (plan.stdOrder) orders.reference = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
   }
   if (plan.least) {
     leastDep = optimum::solve(plan.ranking && n > 1 ? &byLowerEnd : nullptr);
@@ -141,7 +148,7 @@ BigVector<int> solveTree(const Plan& plan, int& leastDep) {
       // By decreasing rank: the ranks turned round into levels.
       for (int& rank : byLowerEnd)
         rank = leastDep + 1 - rank;
-      order = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
+      orders.optimal = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
     }
   }
   // What is left to do reads the edges as given only.
@@ -149,13 +156,36 @@ BigVector<int> solveTree(const Plan& plan, int& leastDep) {
     conquer::release();
     bfs::release();
   }
-  return order;
+  return orders;
+}
+
+// --json: each solution's recursion read with its chain and levels, all
+// before anything is written, then the object.
+void writeJson(const Options& options, int leastDep, const Orders& orders,
+               cuts::Recursion& recursion) {
+  auto solution = [&recursion](const BigVector<int>& order, int depth) {
+    if (n > 1) recursion.read(order, true, true);
+    return json::taken(recursion, depth);
+  };
+  json::Solution your = solution({}, inputDep);
+  json::Solution reference = solution(orders.reference, stdDep);
+  json::Solution optimal;
+  if (options.optimal) optimal = solution(orders.optimal, leastDep);
+  recursion.release();
+  json::write("", your, reference, options.optimal ? &optimal : nullptr);
 }
 
 // Writes what the options ask for: an order, a graph, or the report with the
 // chains of --explain, each chain written as it is walked.
-void writeOutput(const Options& options, int leastDep, const BigVector<int>& order,
+void writeOutput(const Options& options, int leastDep, const Orders& orders,
                  cuts::Recursion& recursion, bool yourChainKept) {
+  if (options.json) {
+    writeJson(options, leastDep, orders, recursion);
+    return;
+  }
+  const BigVector<int>& order =
+      options.order == Solution::kOptimal || options.dot == Solution::kOptimal ? orders.optimal
+                                                                               : orders.reference;
   if (options.order != Solution::kNone) {
     writeOrder(order, options.answer);
     return;
@@ -208,6 +238,7 @@ int main(int argc, char** argv) {
 #endif
   sys::bytesOnStandardStreams();
   Options options = parseOptions(argc, argv);
+  if (options.json) failuresAsJson("");
   if (options.validateInput) validateInput(options);
   readInput(options);
 #ifdef CHECKER_READ_ONLY
@@ -224,9 +255,9 @@ int main(int argc, char** argv) {
     numberTree(plan);
     if (plan.judging) yourChainKept = checkAnswer(options, plan, recursion);
     int leastDep = 0;
-    BigVector<int> order = solveTree(plan, leastDep);
+    Orders orders = solveTree(plan, leastDep);
     if (options.validator) judge::verdict(options, leastDep);
-    writeOutput(options, leastDep, order, recursion, yourChainKept);
+    writeOutput(options, leastDep, orders, recursion, yourChainKept);
   } catch (const std::bad_alloc&) {
     char where[64];
     std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);

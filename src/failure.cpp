@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "json.h"
+#include "output.h"
 #include "system.h"
 
 int feedbackFd = -1;
@@ -13,7 +15,41 @@ namespace {
 const char* failurePrefix = "";
 int failureStatus = 0;
 void (*checkFirst)() = nullptr;
+const char* jsonHead = nullptr;
+
+// Writes text to standard output JSON-escaped, a piece at a time.
+void writeEscaped(const char* text) {
+  char piece[257];
+  char escaped[6 * sizeof piece];
+  for (std::size_t left = std::strlen(text); left > 0;) {
+    std::size_t length = left < sizeof piece - 1 ? left : sizeof piece - 1;
+    std::memcpy(piece, text, length);
+    piece[length] = '\0';
+    json::escape(piece, escaped);
+    writeAll(1, escaped, std::strlen(escaped));
+    text += length;
+    left -= length;
+  }
+}
+
+// The failure as --json writes it; best effort, as standard output may be
+// what failed.
+void writeJsonFailure(int status, const char* line) {
+  out::used = 0;
+  char text[48];
+  writeAll(1, "{", 1);
+  writeAll(1, jsonHead, std::strlen(jsonHead));
+  std::snprintf(text, sizeof text, "\"status\":%d,\"error\":\"", status);
+  writeAll(1, text, std::strlen(text));
+  writeEscaped(failurePrefix);
+  writeEscaped(line);
+  writeAll(1, "\"}\n", 3);
+}
 }  // namespace
+
+void failuresAsJson(const char* head) {
+  jsonHead = head;
+}
 
 void checkBeforeFailing(void (*check)()) {
   checkFirst = check;
@@ -53,7 +89,9 @@ void failWith(int status, const char* line) {
     writeAll(feedbackFd, "\n", 1);
     ::close(feedbackFd);
   }
-  std::exit(failureStatus != 0 ? failureStatus : status);
+  if (failureStatus != 0) status = failureStatus;
+  if (jsonHead != nullptr) writeJsonFailure(status, line);
+  std::exit(status);
 }
 
 void failInput(const char* message) {

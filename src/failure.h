@@ -31,9 +31,15 @@ void frameFailures(const char* prefix, int status);
 // runs, once, as the next failure begins (null: none).
 void checkBeforeFailing(void (*check)());
 
+// --json: a run that cannot finish also writes one line on standard output,
+// {HEAD"status":S,"error":"LINE"}: S its exit status, LINE its line on
+// standard error, JSON-escaped, and HEAD `head` (such as "\"file\":\"NAME\","
+// or ""); what the output held before is dropped. Null: not at all.
+void failuresAsJson(const char* head);
+
 // Writes `line` and a line break to standard error (and to the feedback
-// file), and ends the process with `status`; a check set to come first
-// runs before.
+// file, and as JSON to standard output where asked), and ends the process
+// with `status`; a check set to come first runs before.
 [[noreturn]] void failWith(int status, const char* line);
 
 // "invalid input: <message>", EXIT_INVALID_INPUT.

@@ -34,6 +34,8 @@ const char kUsage[] =
     "  --dot=WHICH      instead of the report, write the tree with the cut level of\n"
     "                   every edge in WHICH (your, std or optimal) as a Graphviz\n"
     "                   graph: checker --dot=std FILE | dot -Tsvg > std.svg\n"
+    "  --json           instead of the report, one line of JSON: each solution's\n"
+    "                   depth, the level of every edge and the deepest chain\n"
     "  --tree=TREE      hold FILE, as an answer, against the test's tree in TREE:\n"
     "                   it must list the same edges; the std solution and the\n"
     "                   least depth are those of TREE\n"
@@ -62,7 +64,8 @@ const char kUsage[] =
     "  --version        show the version and exit\n"
     "\n"
     "--order and --dot each write their output alone: neither combines with\n"
-    "another of --explain, --optimal, --order or --dot.\n"
+    "another of --explain, --optimal, --order or --dot. --json combines with\n"
+    "--tree, --answer and --optimal only.\n"
     "\n"
     "Validator mode (three operands): INPUT is the test's tree, the team's answer\n"
     "comes on standard input, the verdict goes to FEEDBACK_DIR/judgemessage.txt.\n"
@@ -113,6 +116,7 @@ enum Key {
   kInterface = 'i',
   kScore = 's',
   kScoreMax = 'S',
+  kJson = 'j',
   // A testlib validator's own options, accepted and ignored.
   kTestset = 1000,
   kGroup,
@@ -128,6 +132,7 @@ const option kLong[] = {{"help", no_argument, nullptr, kHelp},
                         {"optimal", no_argument, nullptr, kOptimal},
                         {"order", required_argument, nullptr, kOrder},
                         {"dot", required_argument, nullptr, kDot},
+                        {"json", no_argument, nullptr, kJson},
                         {"tree", required_argument, nullptr, kTree},
                         {"answer", required_argument, nullptr, kAnswer},
                         {"accept", required_argument, nullptr, kAccept},
@@ -307,6 +312,9 @@ Options parseOptions(int argc, char** argv) {
       case kOptimal:
         options.optimal = true;
         break;
+      case kJson:
+        options.json = true;
+        break;
       case kOrder:
       case kDot: {
         Solution which = solutionNamed(optarg, key == kDot);
@@ -430,6 +438,19 @@ Options parseOptions(int argc, char** argv) {
     options.feedbackDir = argv[optind + 2];
   }
   if (operands >= 1) options.file = argv[optind];
+  // --json: with --tree, --answer and --optimal only; the judging calls'
+  // operands are told below.
+  if (options.json) {
+    const char* other = options.explain                     ? "--explain"
+                        : options.order != Solution::kNone  ? "--order"
+                        : options.dot != Solution::kNone    ? "--dot"
+                        : options.validateInput             ? "--validate-input"
+                        : acceptGiven                       ? "--accept"
+                        : interfaceGiven                    ? "--interface"
+                        : options.score != ScoreRule::kNone ? "--score"
+                                                            : nullptr;
+    if (other != nullptr) usageError("--json cannot be combined with %s", other);
+  }
   const char* alone = options.order != Solution::kNone ? "--order"
                       : options.dot != Solution::kNone ? "--dot"
                                                        : nullptr;
@@ -467,6 +488,7 @@ Options parseOptions(int argc, char** argv) {
                         : options.explain                  ? "--explain"
                         : options.order != Solution::kNone ? "--order"
                         : options.dot != Solution::kNone   ? "--dot"
+                        : options.json                     ? "--json"
                                                            : nullptr;
     if (other != nullptr)
       usageError("%s cannot be combined with the three operands of validator mode", other);

@@ -27,6 +27,7 @@ struct Options {
   bool optimal = false;              // --optimal: the least depth of any order
   Solution order = Solution::kNone;  // --order=std|optimal: write that order as an input
   Solution dot = Solution::kNone;    // --dot=your|std|optimal: draw that solution's cut levels
+  bool json = false;                 // --json: the results as one JSON object
   const char* file = nullptr;        // the input file; null or "-" for standard input
   // --tree=FILE: the test's tree, against which the input is held as an
   // answer; null without it.

@@ -66,51 +66,6 @@ std::vector<DrawnEdge> drawnEdges(const std::string& dot) {
   return edges;
 }
 
-// The edges of the deepest chain of a recursion with these levels, as
-// --explain walks it: on from each cut into the deeper half, on a tie the
-// half of its first vertex.
-std::vector<char> deepestChain(const Tree& tree, const std::vector<int>& level) {
-  int m = static_cast<int>(tree.edges.size());
-  std::vector<char> inPart(m, 1);
-  std::vector<char> chain(m, 0);
-  for (int k = 1;; ++k) {
-    int cut = -1;
-    for (int e = 0; e < m; ++e) {
-      if (inPart[e] && level[e] == k) cut = e;
-    }
-    if (cut < 0) return chain;
-    chain[cut] = 1;
-    inPart[cut] = 0;
-    std::vector<char> inFirst(m, 0);
-    std::vector<int> reached{tree.edges[cut].first};
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (int e = 0; e < m; ++e) {
-        auto [u, v] = tree.edges[e];
-        if (inPart[e] && !inFirst[e] &&
-            std::count(reached.begin(), reached.end(), u) +
-                std::count(reached.begin(), reached.end(), v)) {
-          inFirst[e] = 1;
-          reached.push_back(u);
-          reached.push_back(v);
-          grew = true;
-        }
-      }
-    }
-    int deepFirst = 0;
-    int deepSecond = 0;
-    for (int e = 0; e < m; ++e) {
-      if (inPart[e])
-        (inFirst[e] ? deepFirst : deepSecond) =
-            std::max(inFirst[e] ? deepFirst : deepSecond, level[e]);
-    }
-    bool goFirst = deepFirst >= deepSecond;
-    for (int e = 0; e < m; ++e) {
-      if (static_cast<bool>(inFirst[e]) != goFirst) inPart[e] = 0;
-    }
-  }
-}
-
 void expectDrawn(const Tree& tree, const std::string& which, const std::vector<int>& level,
                  int depth, const std::string& context) {
   RunResult got = runChecker(formatTree(tree), {}, {"--dot=" + which});
@@ -123,7 +78,9 @@ void expectDrawn(const Tree& tree, const std::string& which, const std::vector<i
     EXPECT_NE(got.out.find("\n  " + std::to_string(v) + ";\n"), std::string::npos) << context;
   std::vector<DrawnEdge> edges = drawnEdges(got.out);
   ASSERT_EQ(edges.size(), tree.edges.size()) << context;
-  std::vector<char> chain = deepestChain(tree, level);
+  std::vector<char> chain(tree.edges.size(), 0);
+  for (int e : modelChain(tree, level))
+    chain[static_cast<std::size_t>(e)] = 1;
   for (std::size_t e = 0; e < edges.size(); ++e) {
     EXPECT_EQ(std::make_pair(edges[e].a, edges[e].b), tree.edges[e]) << context;
     EXPECT_EQ(edges[e].level, level[e]) << context << " edge " << e + 1;

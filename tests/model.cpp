@@ -590,3 +590,45 @@ std::string mutateOutput(std::string text, std::mt19937& rng) {
   }
   return text;
 }
+
+std::vector<int> modelChain(const Tree& tree, const std::vector<int>& level) {
+  int m = static_cast<int>(tree.edges.size());
+  std::vector<char> inPart(m, 1);
+  std::vector<int> chain;
+  for (int k = 1;; ++k) {
+    int cut = -1;
+    for (int e = 0; e < m; ++e) {
+      if (inPart[e] && level[e] == k) cut = e;
+    }
+    if (cut < 0) return chain;
+    chain.push_back(cut);
+    inPart[cut] = 0;
+    std::vector<char> inFirst(m, 0);
+    std::vector<int> reached{tree.edges[cut].first};
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (int e = 0; e < m; ++e) {
+        auto [u, v] = tree.edges[e];
+        if (inPart[e] && !inFirst[e] &&
+            std::count(reached.begin(), reached.end(), u) +
+                std::count(reached.begin(), reached.end(), v)) {
+          inFirst[e] = 1;
+          reached.push_back(u);
+          reached.push_back(v);
+          grew = true;
+        }
+      }
+    }
+    int deepFirst = 0;
+    int deepSecond = 0;
+    for (int e = 0; e < m; ++e) {
+      if (inPart[e])
+        (inFirst[e] ? deepFirst : deepSecond) =
+            std::max(inFirst[e] ? deepFirst : deepSecond, level[e]);
+    }
+    bool goFirst = deepFirst >= deepSecond;
+    for (int e = 0; e < m; ++e) {
+      if (static_cast<bool>(inFirst[e]) != goFirst) inPart[e] = 0;
+    }
+  }
+}

@@ -81,6 +81,10 @@ Tree modelByDecreasingRank(const Tree& tree, const std::vector<int>& rank);
 // Per edge (0-based), the level at which the given order cuts it: 1 for the
 // first cut, k + 1 for a cut inside a part made by a level-k cut.
 std::vector<int> modelYourLevels(const Tree& tree);
+// The edges (0-based) of the deepest chain of a recursion with these levels,
+// from the first cut down, as --explain walks it: on from each cut into the
+// deeper half, on a tie the half of its first vertex.
+std::vector<int> modelChain(const Tree& tree, const std::vector<int>& level);
 
 // The strict reading of a judged answer in the input form (nothing but
 // whitespace after the last edge): its edges when the count is n, or false
