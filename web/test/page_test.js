@@ -269,8 +269,9 @@ async function checkDownloads(page, dir) {
     return fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
   };
   const depthOf = (text) => {
+    // The validator's status for a valid test (the package interface's).
     const got = native(['--validate-input'], text);
-    check(got.status === 0, `a download is a valid input: ${got.stderr}`);
+    check(got.status === 42, `a download is a valid input: ${got.status} ${got.stderr}`);
     return Number(native([], text).stdout.match(/your solution: (\d+)/)[1]);
   };
   const std = await fetched('#download-std', 'std-order.txt');
