@@ -16,20 +16,23 @@
   const workerUrl = URL.createObjectURL(
     new Blob([$('#worker-source').textContent], { type: 'text/javascript' }),
   );
-  const worker = new Worker(workerUrl);
+  // Two workers: the report's run and the drawing's run go side by side.
+  const workers = [new Worker(workerUrl), new Worker(workerUrl)];
   let nextId = 0;
   const pending = new Map();
-  worker.onmessage = ({ data }) => {
-    const { resolve, reject } = pending.get(data.id);
-    pending.delete(data.id);
-    if (data.error !== undefined) reject(new Error(data.error));
-    else resolve(data.result);
-  };
-  const call = (kind, request) =>
+  for (const worker of workers) {
+    worker.onmessage = ({ data }) => {
+      const { resolve, reject } = pending.get(data.id);
+      pending.delete(data.id);
+      if (data.error !== undefined) reject(new Error(data.error));
+      else resolve(data.result);
+    };
+  }
+  const call = (kind, request, which = 0) =>
     new Promise((resolve, reject) => {
       const id = nextId++;
       pending.set(id, { resolve, reject });
-      worker.postMessage({ id, kind, request });
+      workers[which].postMessage({ id, kind, request });
     });
 
   // --- inputs ---------------------------------------------------------------
@@ -93,23 +96,32 @@
       ? `$ checker --tree=${TREE_FILE} --answer=${form}${args.map((a) => ' ' + a).join('')} < answer`
       : `$ checker${args.map((a) => ' ' + a).join('')} < input`;
     $('#busy').hidden = false;
-    let result;
-    try {
-      result = await call('analyse', { input, answer, form, reportArgs: args });
-    } catch (e) {
-      result = { report: { stdout: '', stderr: `${e.message}\n`, status: -1 } };
-    }
+    const files = judging ? { [TREE_FILE]: input } : {};
+    const treeArgs = judging ? [`--tree=${TREE_FILE}`, `--answer=${form}`] : [];
+    const reportRun = call('run', { stdin: judging ? answer : input, args: treeArgs.concat(args), files }, 0);
+    const analysis = call('analyse', { input, answer, form }, 1);
+    const failed = (e) => ({ stdout: '', stderr: `${e.message}\n`, status: -1 });
+    // The numbers first, as soon as their run ends.
+    const report = await reportRun.catch(failed);
     if (mine !== generation) return;
-    $('#busy').hidden = true;
-    const { stdout, stderr, status } = result.report;
-    $('#stdout').textContent = stdout;
-    $('#stderr').textContent = stderr;
-    $('#status').textContent = `exit status ${status}`;
-    current = { result, judging };
-    const drawable = status === 0 && !result.failure && result.n >= 2;
-    $('#download-std').disabled = $('#download-optimal').disabled = status !== 0;
+    $('#stdout').textContent = report.stdout;
+    $('#stderr').textContent = report.stderr;
+    $('#status').textContent = `exit status ${report.status}`;
+    $('#download-std').disabled = $('#download-optimal').disabled = report.status !== 0;
     const note = $('#note');
     note.hidden = true;
+    current = { result: { report }, judging };
+    for (const panel of panels) drawPanel(panel);
+    if (report.status !== 0) {
+      $('#busy').hidden = true;
+      return;
+    }
+    const result = await analysis.catch((e) => ({ failure: failed(e) }));
+    if (mine !== generation) return;
+    $('#busy').hidden = true;
+    result.report = report;
+    current = { result, judging };
+    const drawable = !result.failure && result.n >= 2;
     if (result.failure) {
       note.hidden = false;
       note.textContent = `The drawing's run failed: ${result.failure.stderr}`;
@@ -261,7 +273,7 @@
   // push apart, the box holds them; a long path folds, a star's leaves
   // spread round their hub.
   function relax(n, edges, x, y, centre) {
-    const k = Math.sqrt((W * H) / n) * 0.9;
+    const k = Math.min(60, Math.sqrt((W * H) / n) * 0.9);
     const cell = 2 * k;
     const cols = Math.ceil(W / cell) + 1;
     const rowsN = Math.ceil(H / cell) + 1;
@@ -269,8 +281,12 @@
     const next = new Int32Array(n + 1);
     const fx = new Float64Array(n + 1);
     const fy = new Float64Array(n + 1);
-    const rounds = 250;
+    // As many rounds as fit in about 0.8 s (a star's leaves
+    // all push on each other), from 30 to 250.
+    let rounds = 250;
+    const started = performance.now();
     for (let round = 0; round < rounds; round++) {
+      if (round === 3) rounds = Math.max(30, Math.min(250, Math.floor((800 * 3) / (performance.now() - started + 1e-3))));
       const temperature = (k * 3 * (rounds - round)) / rounds + 0.5;
       head.fill(0);
       for (let v = 1; v <= n; v++) {
@@ -383,9 +399,18 @@
     const { x, y, unit } = current.layout;
     const onChain = new Uint8Array(n);
     for (const e of s.chain) onChain[e] = 1;
-    const r = Math.max(0.6, Math.min(7, unit * 0.28));
-    const font = Math.max(0.8, Math.min(12, unit * 0.38));
-    const width = Math.max(0.5, Math.min(3, unit * 0.12));
+    // Sizes from the room each vertex has in the drawing as fitted.
+    let [x0, y0, x1, y1] = [Infinity, Infinity, -Infinity, -Infinity];
+    for (let v = 1; v <= n; v++) {
+      x0 = Math.min(x0, x[v]);
+      x1 = Math.max(x1, x[v]);
+      y0 = Math.min(y0, y[v]);
+      y1 = Math.max(y1, y[v]);
+    }
+    const room = Math.min(unit, Math.sqrt(((x1 - x0 + unit) * (y1 - y0 + unit)) / n));
+    const r = room * 0.2;
+    const font = room * 0.3;
+    const width = room * 0.08;
     // The deepest chain: its edges drawn wider, over a dark halo.
     const halo = ['<g class="halo">'];
     for (const e of s.chain) {
@@ -422,7 +447,8 @@
     }
     parts.push('</g>', ...labels, '</g></g>');
     panel.tree.innerHTML = parts.join('');
-    fit(panel.tree, 0, 0, W, H);
+    const margin = r + font;
+    fit(panel.tree, x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin);
   }
 
   // The tree of cuts: each cut over its two halves, a cut's column its place
@@ -527,7 +553,8 @@
   // tree without the edges of level k or less.
   function partsAfter(n, edges, levels, k) {
     const parent = new Int32Array(n + 1);
-    for (let v = 1; v <= n; v++) parent[v] = v;
+    for (let v = 1; v <= n; v++) parent[v] = k === 0 ? 1 : v;
+    if (k === 0) return parent;
     const find = (v) => {
       while (parent[v] !== v) v = parent[v] = parent[parent[v]];
       return v;

@@ -147,14 +147,20 @@ function cutsOf(n, edges, levels) {
   const sizeTo = new Int32Array(n);
   const childFrom = new Int32Array(n);
   const childTo = new Int32Array(n);
-  for (const e of order) {
-    let a = find(edges.from[e]);
-    let b = find(edges.to[e]);
+  const { from, to } = edges;
+  for (let k = 0; k < n - 1; k++) {
+    const e = order[k];
+    let a = find(from[e]);
+    let b = find(to[e]);
     sizeFrom[e] = size[a];
     sizeTo[e] = size[b];
     childFrom[e] = top[a];
     childTo[e] = top[b];
-    if (size[a] < size[b]) [a, b] = [b, a];
+    if (size[a] < size[b]) {
+      const t = a;
+      a = b;
+      b = t;
+    }
     parent[b] = a;
     size[a] += size[b];
     top[a] = e;
@@ -162,17 +168,15 @@ function cutsOf(n, edges, levels) {
   return { sizeFrom, sizeTo, childFrom, childTo, root: n > 1 ? top[find(1)] : 0 };
 }
 
-// What the page draws: the report run's lines, and per solution the levels,
-// the chain and the cuts.
-async function analyse({ input, answer, form, reportArgs }) {
+// What the page draws, from the --json run: per solution the levels, the
+// chain and the cuts. (The report is a run of its own, made beside this one.)
+async function analyse({ input, answer, form }) {
   const judging = answer !== null;
   const files = judging ? { [TREE_FILE]: input } : {};
   const stdin = judging ? answer : input;
   const treeArgs = judging ? [`--tree=${TREE_FILE}`, `--answer=${form}`] : [];
-  const report = await runChecker(stdin, treeArgs.concat(reportArgs), files);
-  const result = { report };
-  if (report.status !== 0) return result;
   const json = await runChecker(stdin, treeArgs.concat(['--json', '--optimal']), files);
+  const result = {};
   if (json.status !== 0) {
     result.failure = json;
     return result;

@@ -46,7 +46,8 @@ function native(args, stdin, tree = null) {
   const got = spawnSync(checker, args, { input: stdin, cwd: work, maxBuffer: 1 << 30 });
   return { stdout: got.stdout.toString(), stderr: got.stderr.toString(), status: got.status };
 }
-const generate = (shape, n, seed) => spawnSync(genTree, [shape, String(n), String(seed)]).stdout.toString();
+const generate = (shape, n, seed) =>
+  spawnSync(genTree, [shape, String(n), String(seed)], { maxBuffer: 1 << 30 }).stdout.toString();
 
 // The edges (vertex pairs by input position) of a well-formed input, or of
 // an answer in `form` held against `tree`.
@@ -284,18 +285,37 @@ async function checkDownloads(page, dir) {
 }
 
 // The time for the numbers of a large tree: show() on a random tree of n
-// vertices, from the call to the drawn page.
+// vertices, from the call until the report is shown and until all is drawn,
+// and the longest the page's main thread was busy meanwhile. Printed, never
+// asserted.
 async function measureBig(page, n) {
   const input = generate('random', n, 5);
   for (let k = 0; k < 3; k++) {
     const t = await page.evaluate(async (text) => {
+      const out = document.querySelector('#stdout');
+      out.textContent = '';
       const start = performance.now();
-      await window.treeChecker.show(text, 'your');
-      return performance.now() - start;
+      let numbers = null;
+      let last = start;
+      let longest = 0;
+      const shown = window.treeChecker.show(text, 'your').then(() => performance.now());
+      let done = null;
+      shown.then((t) => {
+        done = t;
+      });
+      while (done === null) {
+        await new Promise((r) => setTimeout(r, 5));
+        const now = performance.now();
+        longest = Math.max(longest, now - last);
+        last = now;
+        if (numbers === null && out.textContent !== '') numbers = now;
+      }
+      return { numbers: numbers - start, drawn: done - start, longest };
     }, input);
-    const shown = await page.$eval('#stdout', (e) => e.textContent);
-    console.log(`show() of a random tree of ${n} vertices: ${(t / 1000).toFixed(2)} s`);
-    if (k === 0) console.log(shown);
+    console.log(
+      `random tree of ${n} vertices: numbers shown after ${(t.numbers / 1000).toFixed(2)} s, ` +
+        `all drawn after ${(t.drawn / 1000).toFixed(2)} s; the page's longest busy stretch ${Math.round(t.longest)} ms`,
+    );
   }
   same(await page.$eval('#stdout', (e) => e.textContent), native(['--optimal'], input).stdout, 'the report of the large tree');
 }
