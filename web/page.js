@@ -642,6 +642,8 @@
       const svg = (current.layout ? panel.tree : panel.cuts).cloneNode(true);
       svg.setAttribute('xmlns', 'http://www.w3.org/2000/svg');
       svg.removeAttribute('id');
+      svg.setAttribute('viewBox', svg.dataset.home);
+      delete svg.dataset.home;
       svg.setAttribute('width', current.layout ? W : 1000);
       svg.setAttribute('height', current.layout ? H : 360);
       const g = svg.querySelector('.zoom');

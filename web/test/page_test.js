@@ -189,9 +189,11 @@ async function main() {
     }
     await checkDownloads(page, downloads);
     if (screenshot) {
+      await page.select('#answer-form', 'input');
       await page.evaluate((t) => window.treeChecker.show(t, 'your'), generate('caterpillar', 60, 3));
       await page.evaluate(() => window.treeChecker.setLevel(2, 0));
       await page.evaluate(() => window.treeChecker.setLevel(2, 1));
+      await page.hover('#tree-view line.edge.chain');
       await page.screenshot({ path: screenshot, fullPage: true });
     }
     same(outside, [], 'requests that left the page');
