@@ -207,7 +207,7 @@
         if (k > 0) {
           const p = parent[v];
           from[v] = from[p] + used[p];
-          used[p] += (leaves[v] / leaves[p]) * (2 * Math.PI) * (leaves[p] / leaves[centre]);
+          used[p] += (2 * Math.PI * leaves[v]) / leaves[centre];
         }
         angle[v] = from[v] + (Math.PI * leaves[v]) / leaves[centre];
       }
@@ -608,8 +608,7 @@
       const v = Number(target.dataset.vertex);
       const p = target.dataset.part;
       if (!p) return `vertex ${v}`;
-      let size = 0;
-      for (const c of panel.tree.querySelectorAll(`circle[data-part="${p}"]`)) size += c ? 1 : 0;
+      const size = panel.tree.querySelectorAll(`circle[data-part="${p}"]`).length;
       return `vertex ${v}: in a part of ${size} vertices after ${panel.slider.value} levels`;
     }
     if (target.dataset.partSize) return `a part of ${target.dataset.partSize} vertices, cut further below`;
