@@ -4,7 +4,8 @@
 // page shows is the checker's; the drawn edges' levels are --json's; the
 // level slider's parts are the components left after k levels; the
 // downloaded orders are inputs of the depth stated; no request leaves the
-// page. Exits 77 (skipped) where puppeteer-core or Chromium is missing.
+// page. Exits 77 (skipped) where puppeteer-core or Chromium is missing,
+// unless CHECKER_REQUIRE_WEB is set. CHECKER_CHROMIUM names another Chromium.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -24,18 +25,21 @@ const screenshot = option('--screenshot');
 const measure = option('--measure');
 const [pageFile, checker, genTree, examplesDir] = argv.map((a) => path.resolve(a));
 
+// Skipped where a tool is missing, unless CHECKER_REQUIRE_WEB is set (as CI
+// sets it): then a missing tool fails the test.
+function missing(what) {
+  const required = process.env.CHECKER_REQUIRE_WEB !== undefined;
+  console.log(`web_page ${required ? 'failed' : 'skipped'}: ${what}`);
+  process.exit(required ? 1 : SKIP);
+}
 let puppeteer;
 try {
   puppeteer = require('puppeteer-core');
 } catch {
-  console.log('web_page skipped: puppeteer-core is not installed (run npm ci in web/)');
-  process.exit(SKIP);
+  missing('puppeteer-core is not installed (run npm ci in web/)');
 }
 const chromium = process.env.CHECKER_CHROMIUM || '/usr/bin/chromium';
-if (!fs.existsSync(chromium)) {
-  console.log(`web_page skipped: Chromium not found at ${chromium} (Debian package chromium)`);
-  process.exit(SKIP);
-}
+if (!fs.existsSync(chromium)) missing(`Chromium not found at ${chromium} (Debian package chromium)`);
 
 // --- the command line -----------------------------------------------------
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'web-page-'));
