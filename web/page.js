@@ -372,6 +372,7 @@
     $('.parts', panel.root).textContent = '';
     $('.depth', panel.root).textContent = '';
     panel.details.textContent = 'Hover over or tap an edge, a vertex or a cut.';
+    panel.tree.style.display = '';
     const result = current && current.result;
     if (!result || result.report.status !== 0 || result.failure || !(result.n >= 2)) {
       panel.slider.max = 0;
@@ -379,6 +380,8 @@
       $('.k', panel.root).textContent = '0';
       return;
     }
+    // Above the drawing limit the tree is not drawn: its box goes.
+    panel.tree.style.display = current.layout ? '' : 'none';
     const s = solutionOf(panel);
     $('.depth', panel.root).textContent = `depth ${s.depth}`;
     panel.slider.max = s.depth;
@@ -433,9 +436,13 @@
           `x1="${fmt(x[a])}" y1="${fmt(y[a])}" x2="${fmt(x[b])}" y2="${fmt(y[b])}" ` +
           `stroke="${levelColour(level, s.depth)}" stroke-width="${fmt(onChain[e] ? width * 2 : width)}"/>`,
       );
+      // The label beside the edge's middle, off the line.
+      const length = Math.hypot(x[b] - x[a], y[b] - y[a]) || 1;
+      const off = font * 0.55 + width;
+      const lx = (x[a] + x[b]) / 2 + ((y[b] - y[a]) / length) * off;
+      const ly = (y[a] + y[b]) / 2 - ((x[b] - x[a]) / length) * off + font * 0.35;
       labels.push(
-        `<text x="${fmt((x[a] + x[b]) / 2)}" y="${fmt((y[a] + y[b]) / 2 - width)}" font-size="${fmt(font)}" ` +
-          `text-anchor="middle" fill="#333">${level}</text>`,
+        `<text x="${fmt(lx)}" y="${fmt(ly)}" font-size="${fmt(font)}" text-anchor="middle" fill="#333">${level}</text>`,
       );
     }
     parts.push('</g><g class="vertices">');
@@ -445,10 +452,25 @@
           `fill="#ddd" stroke="#555" stroke-width="${fmt(r / 5)}"/>`,
       );
     }
-    parts.push('</g>', ...labels, '</g></g>');
+    parts.push('</g>');
+    // A small tree's vertices numbered.
+    if (n <= 100) {
+      parts.push('<g class="names">');
+      for (let v = 1; v <= n; v++) {
+        parts.push(
+          `<text x="${fmt(x[v])}" y="${fmt(y[v] + r * 0.35)}" font-size="${fmt(r)}" text-anchor="middle" fill="#222">${v}</text>`,
+        );
+      }
+      parts.push('</g>');
+    }
+    parts.push(...labels, '</g></g>');
     panel.tree.innerHTML = parts.join('');
+    // Fitted to the drawing, but a small tree not blown up past a third of
+    // the box a side.
     const margin = r + font;
-    fit(panel.tree, x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin);
+    const w = Math.max(x1 - x0 + 2 * margin, W / 3);
+    const h = Math.max(y1 - y0 + 2 * margin, H / 3);
+    fit(panel.tree, (x0 + x1 - w) / 2, (y0 + y1 - h) / 2, w, h);
   }
 
   // The tree of cuts: each cut over its two halves, a cut's column its place
@@ -497,7 +519,7 @@
     const px = (c) => left + dx * c;
     const py = (level) => top0 + dy * (level - 1);
     const r = Math.max(0.8, Math.min(9, Math.min(dx, dy) * 0.3));
-    const font = Math.max(0.8, Math.min(11, Math.min(dx, dy) * 0.35));
+    const font = Math.max(0.8, Math.min(15, Math.min(dx, dy) * 0.4));
     const links = [];
     const nodes = [];
     for (const e of cutsDrawn) {
@@ -546,7 +568,8 @@
       }
     }
     panel.cuts.innerHTML = `${SVG_STYLE}<g class="zoom">${links.join('')}${nodes.join('')}</g>`;
-    fit(panel.cuts, 0, 0, CW, Math.min(CH, dy * rows + dy));
+    const w = Math.max(dx * (columns + 1), CW / 2);
+    fit(panel.cuts, CW / 2 - w / 2, 0, w, Math.min(CH, dy * rows + dy));
   }
 
   // The parts left after the first k levels of cuts: the components of the
