@@ -628,13 +628,25 @@ BigVector<int> numbersByLabel() {
   return bfsOf;
 }
 
-BigVector<int> byInputEdge(const BigVector<int>& byLowerEnd) {
+BigVector<int> parentsByLabel() {
   const std::size_t count = static_cast<std::size_t>(n);
-  BigVector<int> bfsOf = numbersByLabel();
+  BigVector<int> parentOf(count + 1, 0);
+  for (std::size_t v = 2; v <= count; ++v)
+    parentOf[label[v]] = label[par[v]];
+  return parentOf;
+}
+
+BigVector<int> byInputEdge(const BigVector<int>& byLowerEnd, const BigVector<int>* bfsOf) {
+  const std::size_t count = static_cast<std::size_t>(n);
+  BigVector<int> made;
+  if (bfsOf == nullptr) {
+    made = numbersByLabel();
+    bfsOf = &made;
+  }
   BigVector<int> out(count, 0);
   for (std::size_t i = 1; i < count; ++i) {
     // Of an edge's two ends, the child has the larger number.
-    out[i] = byLowerEnd[std::max(bfsOf[X[i]], bfsOf[Y[i]])];
+    out[i] = byLowerEnd[std::max((*bfsOf)[X[i]], (*bfsOf)[Y[i]])];
   }
   return out;
 }

@@ -56,8 +56,13 @@ void release();
 // bfsOf[u]: the number of the vertex with input number u. Needs the labels.
 BigVector<int> numbersByLabel();
 
+// parentOf[u]: the input number of the parent of the vertex with input
+// number u (0 for vertex 1). Needs the labels.
+BigVector<int> parentsByLabel();
+
 // Values kept per edge in these numbers (by lower end) rearranged by input
-// position: out[i] for edge i of X and Y. Needs the labels and n >= 2.
-BigVector<int> byInputEdge(const BigVector<int>& byLowerEnd);
+// position: out[i] for edge i of X and Y. Needs the labels, or bfsOf (as
+// numbersByLabel gives it), and n >= 2.
+BigVector<int> byInputEdge(const BigVector<int>& byLowerEnd, const BigVector<int>* bfsOf = nullptr);
 
 }  // namespace bfs

@@ -3,8 +3,11 @@
 // the given order and of the balanced-edge reference strategy.
 #include "checker.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "bfs_tree.h"
@@ -49,6 +52,7 @@ struct Plan {
   bool judging;    // an answer held against the test's tree
   bool numbered;   // the tree numbered from vertex 1: for the reference, the ranking or judging
   bool labels;     // the numbering's labels: to map its results back to edges as given
+  bool keepTree;   // the tree's edges as listed, after the numbering: for answers read later
 };
 
 Plan planFor(const Options& options) {
@@ -64,6 +68,7 @@ Plan planFor(const Options& options) {
   plan.judging = options.validator || options.tree != nullptr;
   plan.numbered = n > 1 && (plan.reference || plan.ranking || plan.judging);
   plan.labels = plan.stdOrder || plan.ranking;
+  plan.keepTree = options.answerCount > 0 && options.answer == AnswerFormat::kIndices;
   return plan;
 }
 
@@ -96,7 +101,7 @@ void numberTree(const Plan& plan) {
     buildAdjacency(judge::treeX, judge::treeY);
     int how = bfs::chooseNumbering();
     if (how != bfs::kBreadthFirst) judge::checkTree();
-    judge::releaseTree();
+    if (!plan.keepTree) judge::releaseTree();
     judge::treeFound(bfs::number(true, how, true));
     return;
   }
@@ -130,6 +135,18 @@ struct Orders {
   BigVector<int> optimal;
 };
 
+// The order of levels kept per edge by its lower end, as positions in X and
+// Y; bfsOf as bfs::byInputEdge takes it.
+BigVector<int> orderOf(const BigVector<int>& byLowerEnd, const BigVector<int>* bfsOf = nullptr) {
+  return cuts::orderByLevel(bfs::byInputEdge(byLowerEnd, bfsOf));
+}
+
+// An optimal ranking's ranks turned round into levels: by decreasing rank.
+void ranksToLevels(BigVector<int>& ranks, int leastDep) {
+  for (int& rank : ranks)
+    rank = leastDep + 1 - rank;
+}
+
 // The reference's depth and the least depth, as the plan asks; returns the
 // orders the plan asks for.
 Orders solveTree(const Plan& plan, int& leastDep) {
@@ -140,15 +157,13 @@ Orders solveTree(const Plan& plan, int& leastDep) {
   if (plan.numbered && (plan.stdOrder || plan.least)) {
     conquer::release();
     bfs::releaseLists();
-    if (plan.stdOrder) orders.reference = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
+    if (plan.stdOrder) orders.reference = orderOf(byLowerEnd);
   }
   if (plan.least) {
     leastDep = optimum::solve(plan.ranking && n > 1 ? &byLowerEnd : nullptr);
     if (plan.ranking && n > 1) {
-      // By decreasing rank: the ranks turned round into levels.
-      for (int& rank : byLowerEnd)
-        rank = leastDep + 1 - rank;
-      orders.optimal = cuts::orderByLevel(bfs::byInputEdge(byLowerEnd));
+      ranksToLevels(byLowerEnd, leastDep);
+      orders.optimal = orderOf(byLowerEnd);
     }
   }
   // What is left to do reads the edges as given only.
@@ -162,7 +177,7 @@ Orders solveTree(const Plan& plan, int& leastDep) {
 // --json: each solution's recursion read with its chain and levels, all
 // before anything is written, then the object.
 void writeJson(const Options& options, int leastDep, const Orders& orders,
-               cuts::Recursion& recursion) {
+               cuts::Recursion& recursion, const char* head) {
   auto solution = [&recursion](const BigVector<int>& order, int depth) {
     if (n > 1) recursion.read(order, true, true);
     return json::taken(recursion, depth);
@@ -172,15 +187,16 @@ void writeJson(const Options& options, int leastDep, const Orders& orders,
   json::Solution optimal;
   if (options.optimal) optimal = solution(orders.optimal, leastDep);
   recursion.release();
-  json::write("", your, reference, options.optimal ? &optimal : nullptr);
+  json::write(head, your, reference, options.optimal ? &optimal : nullptr);
 }
 
-// Writes what the options ask for: an order, a graph, or the report with the
-// chains of --explain, each chain written as it is walked.
+// Writes what the options ask for: an order, a graph, the JSON object
+// (`jsonHead` before its first key), or the report with the chains of
+// --explain, each chain written as it is walked.
 void writeOutput(const Options& options, int leastDep, const Orders& orders,
-                 cuts::Recursion& recursion, bool yourChainKept) {
+                 cuts::Recursion& recursion, bool yourChainKept, const char* jsonHead = "") {
   if (options.json) {
-    writeJson(options, leastDep, orders, recursion);
+    writeJson(options, leastDep, orders, recursion, jsonHead);
     return;
   }
   const BigVector<int>& order =
@@ -219,6 +235,85 @@ void readInput(const Options& options) {
   readTree(fd, shownName);
 }
 
+// Several answers against one tree (--tree=TREE ANSWER...): the tree read,
+// checked and solved once, as a single run does it; then each answer in
+// turn read, held, measured and written as its single run would be, after
+// its header (a JSON line with "file" first, with --json). A fault of an
+// answer ends that answer alone, told as its single run tells it; one of the
+// tree ends the run. Returns the largest status of the answers.
+int runBatch(const Options& options) {
+  judge::readTestTree(options);
+  const Plan plan = planFor(options);
+  int leastDep = 0;
+  // Per edge, by its lower end: the reference's levels, an optimal order's.
+  BigVector<int> referenceLevels;
+  BigVector<int> optimalLevels;
+  try {
+    numberTree(plan);
+    if (plan.reference) conquer::solve(plan.stdOrder && n > 1 ? &referenceLevels : nullptr);
+    if (plan.numbered) {
+      conquer::release();
+      bfs::releaseLists();
+    }
+    if (plan.least) {
+      leastDep = optimum::solve(plan.ranking && n > 1 ? &optimalLevels : nullptr);
+      if (plan.ranking && n > 1) ranksToLevels(optimalLevels, leastDep);
+    }
+  } catch (const std::bad_alloc&) {
+    char where[64];
+    std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);
+    failOutOfMemory(where);
+  }
+  // The answers' vertices in the tree's numbers, for them all.
+  BigVector<int> parentOf;
+  BigVector<int> bfsOf;
+  if (plan.numbered) {
+    parentOf = bfs::parentsByLabel();
+    if (plan.stdOrder || plan.ranking) bfsOf = bfs::numbersByLabel();
+  }
+  int largest = 0;
+  for (int k = 0; k < options.answerCount; ++k) {
+    char shown[400];
+    showFileName(options.answers[k], shown, sizeof shown);
+    std::string head;
+    if (options.json) {
+      char escaped[6 * sizeof shown];
+      json::escape(shown, escaped);
+      head = std::string("\"file\":\"") + escaped + "\",";
+      failuresAsJson(head.c_str());
+    } else {
+      if (k > 0) out::text("\n");
+      out::text("==> ");
+      out::text(shown, std::strlen(shown));
+      out::text(" <==\n");
+    }
+    // Written before the answer's own lines on standard error, if any.
+    out::flushBuffer();
+    failuresEndTheAnswer(true);
+    try {
+      try {
+        judge::readOneAnswer(options.answers[k], options.answer);
+        judge::holdAnswers(options.answer, &parentOf);
+        cuts::Recursion recursion;
+        bool kept = checkGivenOrder(options, recursion);
+        Orders orders;
+        if (plan.stdOrder && n > 1) orders.reference = orderOf(referenceLevels, &bfsOf);
+        if (plan.ranking && n > 1) orders.optimal = orderOf(optimalLevels, &bfsOf);
+        writeOutput(options, leastDep, orders, recursion, kept, head.c_str());
+        out::endLine();
+      } catch (const std::bad_alloc&) {
+        char where[64];
+        std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);
+        failOutOfMemory(where);
+      }
+    } catch (const AnswerFailed& failed) {
+      largest = std::max(largest, failed.status);
+    }
+    failuresEndTheAnswer(false);
+  }
+  return largest;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,6 +335,11 @@ int main(int argc, char** argv) {
   Options options = parseOptions(argc, argv);
   if (options.json) failuresAsJson("");
   if (options.validateInput) validateInput(options);
+  if (options.answerCount > 0) {
+    int status = runBatch(options);
+    out::finish();
+    return status;
+  }
   readInput(options);
 #ifdef CHECKER_READ_ONLY
   return 0;  // the benchmark's reading floor: the cost of reading alone

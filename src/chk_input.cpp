@@ -11,19 +11,19 @@ void notATree() {
   failWith(1, "not a tree");
 }
 
-int mergeAll(const BigVector<int>& xs, const BigVector<int>& ys, int last, int& depth) {
-  depth = 0;
-  if (last < 1) return 0;
-  // One entry a vertex, so that a find's step and a root's depth cost one
-  // memory access: a vertex's parent in its set (>= 0), or, at a root,
-  // ~(depth << 6 | rank). Linking by rank with path halving keeps the walks
-  // short, whatever the order: with the root always taken from the second
-  // endpoint, a deep order made them several steps long.
-  BigVector<std::int64_t> set(static_cast<std::size_t>(n) + 1, -1);
-  auto find = [&set](std::int64_t x) {
-    return findRoot(x, [&set](std::int64_t v) -> std::int64_t& { return set[v]; });
+namespace {
+
+// mergeAll with the sets' entries of type Entry: a vertex's parent in its
+// set (>= 0), or, at a root, ~(depth << 6 | rank). 32 bits hold that for
+// fewer than 2^25 vertices, and half the bytes keep more of the sets in the
+// caches.
+template <class Entry>
+int mergeWith(const BigVector<int>& xs, const BigVector<int>& ys, int last, int& depth) {
+  BigVector<Entry> set(static_cast<std::size_t>(n) + 1, -1);
+  auto find = [&set](Entry x) {
+    return findRoot(x, [&set](Entry v) -> Entry& { return set[static_cast<std::size_t>(v)]; });
   };
-  std::int64_t root = 0;
+  Entry root = 0;
   // The endpoints lie anywhere in the sets: their entries are fetched ahead.
   // Where the sets outgrow the caches, further ahead, and the parents of
   // those fetched before too (most often roots); below that, the extra
@@ -36,17 +36,17 @@ int mergeAll(const BigVector<int>& xs, const BigVector<int>& ys, int last, int& 
       __builtin_prefetch(&set[ys[k - ahead]]);
     }
     if (large && k > 16) {
-      std::int64_t px = set[xs[k - 16]];
-      std::int64_t py = set[ys[k - 16]];
-      if (px >= 0) __builtin_prefetch(&set[px]);
-      if (py >= 0) __builtin_prefetch(&set[py]);
+      Entry px = set[xs[k - 16]];
+      Entry py = set[ys[k - 16]];
+      if (px >= 0) __builtin_prefetch(&set[static_cast<std::size_t>(px)]);
+      if (py >= 0) __builtin_prefetch(&set[static_cast<std::size_t>(py)]);
     }
-    std::int64_t x = find(xs[k]);
-    std::int64_t y = find(ys[k]);
+    Entry x = find(xs[k]);
+    Entry y = find(ys[k]);
     if (x == y) return k;
-    std::int64_t a = ~set[x];
-    std::int64_t b = ~set[y];
-    std::int64_t merged = (std::max(a >> 6, b >> 6) + 1) << 6;
+    Entry a = ~set[x];
+    Entry b = ~set[y];
+    Entry merged = static_cast<Entry>((std::max(a >> 6, b >> 6) + 1) << 6);
     if ((a & 63) > (b & 63)) std::swap(x, y), std::swap(a, b);
     // Now x's rank is at most y's: x goes under y.
     set[x] = y;
@@ -55,6 +55,19 @@ int mergeAll(const BigVector<int>& xs, const BigVector<int>& ys, int last, int& 
   }
   depth = static_cast<int>(~set[root] >> 6);
   return 0;
+}
+
+}  // namespace
+
+int mergeAll(const BigVector<int>& xs, const BigVector<int>& ys, int last, int& depth) {
+  depth = 0;
+  if (last < 1) return 0;
+  // One entry a vertex, so that a find's step and a root's depth cost one
+  // memory access. Linking by rank with path halving keeps the walks short,
+  // whatever the order: with the root always taken from the second
+  // endpoint, a deep order made them several steps long.
+  if (n < (1 << 25)) return mergeWith<std::int32_t>(xs, ys, last, depth);
+  return mergeWith<std::int64_t>(xs, ys, last, depth);
 }
 
 bool hasCycle(const BigVector<int>& xs, const BigVector<int>& ys, int last, int count) {

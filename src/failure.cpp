@@ -16,6 +16,7 @@ const char* failurePrefix = "";
 int failureStatus = 0;
 void (*checkFirst)() = nullptr;
 const char* jsonHead = nullptr;
+bool answerOnly = false;
 
 // Writes text to standard output JSON-escaped, a piece at a time.
 void writeEscaped(const char* text) {
@@ -35,7 +36,6 @@ void writeEscaped(const char* text) {
 // The failure as --json writes it; best effort, as standard output may be
 // what failed.
 void writeJsonFailure(int status, const char* line) {
-  out::used = 0;
   char text[48];
   writeAll(1, "{", 1);
   writeAll(1, jsonHead, std::strlen(jsonHead));
@@ -46,6 +46,10 @@ void writeJsonFailure(int status, const char* line) {
   writeAll(1, "\"}\n", 3);
 }
 }  // namespace
+
+void failuresEndTheAnswer(bool on) {
+  answerOnly = on;
+}
 
 void failuresAsJson(const char* head) {
   jsonHead = head;
@@ -90,7 +94,9 @@ void failWith(int status, const char* line) {
     ::close(feedbackFd);
   }
   if (failureStatus != 0) status = failureStatus;
+  out::used = 0;  // a failed run's output is not written
   if (jsonHead != nullptr) writeJsonFailure(status, line);
+  if (answerOnly) throw AnswerFailed{status};
   std::exit(status);
 }
 

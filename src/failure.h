@@ -37,6 +37,14 @@ void checkBeforeFailing(void (*check)());
 // or ""); what the output held before is dropped. Null: not at all.
 void failuresAsJson(const char* head);
 
+// Several answers in one run: while `on`, a failure ends only the answer
+// being measured: its line is written as ever, then AnswerFailed is thrown
+// in place of ending the process.
+struct AnswerFailed {
+  int status;
+};
+void failuresEndTheAnswer(bool on);
+
 // Writes `line` and a line break to standard error (and to the feedback
 // file, and as JSON to standard output where asked), and ends the process
 // with `status`; a check set to come first runs before.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -225,41 +226,40 @@ BigVector<int> judgeY;
 bool judgeRead = false;
 int judgeDep = 0;
 
-// Holds the answer in X and Y against the tree, numbered from vertex 1:
-// an edge (u, v) is a tree edge exactly when the end with the larger number
-// has the other for its parent.
-void holdPairs() {
-  BigVector<int> bfsOf = bfs::numbersByLabel();
-  // seen[c]: the position that named the edge up from c (0 for none yet).
-  BigVector<int> seen(static_cast<std::size_t>(n) + 1, 0);
+// Holds the answer in X and Y against the tree rooted at vertex 1: an edge
+// (u, v) is a tree edge exactly when one end is the other's parent, and
+// that end names the edge. The parents by input number make it one access
+// per end, and a bit per vertex finds a repeat.
+void holdPairs(const BigVector<int>& parentOf) {
+  // Bit c: the edge up from vertex c was named already.
+  BigVector<std::uint64_t> seen(static_cast<std::size_t>(n) / 64 + 1, 0);
+  // The end that names the tree edge (u, v).
+  auto lowerEnd = [&parentOf](int u, int v) { return parentOf[u] == v ? u : v; };
   for (int a = 1; a < n; ++a) {
-    // The vertices lie anywhere: fetch their numbers well ahead, and the
-    // entries of the edges a few places on.
+    // The vertices lie anywhere: fetch their entries a few edges ahead.
     if (a + 16 < n) {
-      __builtin_prefetch(&bfsOf[X[a + 16]]);
-      __builtin_prefetch(&bfsOf[Y[a + 16]]);
-    }
-    if (a + 8 < n) {
-      int ahead = std::max(bfsOf[X[a + 8]], bfsOf[Y[a + 8]]);
-      __builtin_prefetch(&bfs::par[ahead]);
-      __builtin_prefetch(&seen[ahead]);
+      __builtin_prefetch(&parentOf[X[a + 16]]);
+      __builtin_prefetch(&parentOf[Y[a + 16]]);
     }
     int u = X[a];
     int v = Y[a];
-    int child = std::max(bfsOf[u], bfsOf[v]);
-    int parent = std::min(bfsOf[u], bfsOf[v]);
     char message[160];
-    if (child == parent || bfs::par[child] != parent) {
+    if (parentOf[u] != v && parentOf[v] != u) {
       std::snprintf(message, sizeof message, "edge %d (%d %d) is not an edge of the tree", a, u, v);
       fault(message);
     }
-    if (seen[child] != 0) {
-      int b = seen[child];
+    int child = lowerEnd(u, v);
+    std::uint64_t bit = std::uint64_t{1} << (child & 63);
+    std::uint64_t& word = seen[static_cast<std::size_t>(child) >> 6];
+    if ((word & bit) != 0) {
+      int b = 1;
+      while (lowerEnd(X[b], Y[b]) != child)
+        ++b;
       std::snprintf(message, sizeof message, "edge %d (%d %d) repeats edge %d (%d %d)", a, u, v, b,
                     X[b], Y[b]);
       fault(message);
     }
-    seen[child] = a;
+    word |= bit;
   }
 }
 
@@ -379,14 +379,45 @@ void readAnswer(const Options& options) {
   }
 }
 
-void holdAnswers(AnswerFormat form) {
+void readTestTree(const Options& options) {
+  try {
+    readTreeFile(options.tree);
+  } catch (const std::bad_alloc&) {
+    failReadingOutOfMemory();
+  }
+}
+
+void readOneAnswer(const char* file, AnswerFormat form) {
+  party = Party::kAnswer;
+  char name[400];
+  int fd = openNamed(file, name, sizeof name);
+  // A fault ends this answer alone: its file is closed all the same.
+  try {
+    readFrom(fd, name, malformed);
+    readHeld(form);
+  } catch (const std::bad_alloc&) {
+    if (fd != 0) ::close(fd);
+    failReadingOutOfMemory();
+  } catch (...) {
+    if (fd != 0) ::close(fd);
+    throw;
+  }
+  if (fd != 0) ::close(fd);
+}
+
+void holdAnswers(AnswerFormat form, const BigVector<int>* parentOf) {
   bool pairs = form != AnswerFormat::kIndices && n > 1;
+  BigVector<int> made;
+  if (pairs && parentOf == nullptr) {
+    made = bfs::parentsByLabel();
+    parentOf = &made;
+  }
   if (judgeRead) {
     // The judge's answer first: its faults are the judge's.
     party = Party::kJudge;
     X.swap(judgeX);
     Y.swap(judgeY);
-    if (pairs) holdPairs();
+    if (pairs) holdPairs(*parentOf);
     chkInput::solve();  // cannot meet a cycle: its edges are the tree's
     judgeDep = inputDep;
     inputDep = 0;
@@ -396,7 +427,7 @@ void holdAnswers(AnswerFormat form) {
     BigVector<int>().swap(judgeY);
   }
   party = validating ? Party::kTeam : Party::kAnswer;
-  if (pairs) holdPairs();
+  if (pairs) holdPairs(*parentOf);
 }
 
 void checkTree() {

@@ -32,9 +32,17 @@ void openFeedback(const Options& options);
 // judge errors, the answer's as a wrong answer.
 void readAnswer(const Options& options);
 
+// Several answers against one tree: reads the test's tree alone (TREE of
+// --tree), as readAnswer does; then, one at a time, each answer in `file`,
+// into X and Y as readAnswer leaves them, with the same faults.
+void readTestTree(const Options& options);
+void readOneAnswer(const char* file, AnswerFormat form);
+
 // Holds the judge's answer (and takes its depth), then the answer, against
-// the tree numbered by bfs::number with its labels, with the same faults.
-void holdAnswers(AnswerFormat form);
+// the tree numbered by bfs::number with its labels, with the same faults;
+// parentOf, when given, is bfs::parentsByLabel's result, made once for them
+// all.
+void holdAnswers(AnswerFormat form, const BigVector<int>* parentOf = nullptr);
 
 // Makes the tree's cycle check now, if it waits: a cycle ends the process
 // with the tree's fault.

@@ -17,6 +17,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: checker [OPTION]... [FILE]\n"
+    "  or:  checker --tree=TREE [OPTION]... ANSWER...\n"
     "  or:  checker [OPTION]... INPUT JUDGE_ANSWER FEEDBACK_DIR < team_output\n"
     "  or:  checker --interface=testlib [OPTION]... INPUT OUTPUT ANSWER [REPORT]\n"
     "  or:  checker --interface=cms [OPTION]...\n"
@@ -38,7 +39,9 @@ const char kUsage[] =
     "                   depth, the level of every edge and the deepest chain\n"
     "  --tree=TREE      hold FILE, as an answer, against the test's tree in TREE:\n"
     "                   it must list the same edges; the std solution and the\n"
-    "                   least depth are those of TREE\n"
+    "                   least depth are those of TREE; with several ANSWERs,\n"
+    "                   each in turn after a line ==> ANSWER <== (with --json,\n"
+    "                   one line each), the exit status the largest\n"
     "  --answer=FORM    the answer's form: input (the default: the count, then\n"
     "                   the edges), pairs (the edges alone) or indices (each\n"
     "                   edge's position in the tree's file); with --order, the\n"
@@ -420,6 +423,17 @@ Options parseOptions(int argc, char** argv) {
     }
     operands = 0;  // taken
   }
+  // Several answers held against one tree: the judging options are told
+  // below as with one.
+  bool answerFromStdin = false;
+  if (options.tree != nullptr && operands >= 2 && !options.validateInput && !acceptGiven &&
+      options.score == ScoreRule::kNone) {
+    options.answers = argv + optind;
+    options.answerCount = operands;
+    for (int k = 0; k < operands; ++k)
+      answerFromStdin = answerFromStdin || std::strcmp(argv[optind + k], "-") == 0;
+    operands = 1;  // the first is FILE
+  }
   if (operands == 2) {
     char first[400];
     char second[400];
@@ -502,7 +516,7 @@ Options parseOptions(int argc, char** argv) {
     if (answerGiven && options.tree == nullptr && options.order == Solution::kNone)
       usageError("--answer needs --tree, --order or the three operands of validator mode");
     if (options.tree != nullptr && std::strcmp(options.tree, "-") == 0 &&
-        (options.file == nullptr || std::strcmp(options.file, "-") == 0))
+        (options.file == nullptr || std::strcmp(options.file, "-") == 0 || answerFromStdin))
       usageError("the tree and the answer cannot both come from standard input");
   }
   return options;

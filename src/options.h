@@ -32,6 +32,10 @@ struct Options {
   // --tree=FILE: the test's tree, against which the input is held as an
   // answer; null without it.
   const char* tree = nullptr;
+  // With --tree, several answers (two or more) in one run: each measured as
+  // FILE would be; none otherwise.
+  char** answers = nullptr;
+  int answerCount = 0;
   AnswerFormat answer = AnswerFormat::kInput;  // --answer=input|pairs|indices
   Accept accept = Accept::kStd;                // --accept=std|optimal|answer
   // Judging with the operands of an interface: file is the test's tree, the

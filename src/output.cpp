@@ -17,6 +17,10 @@ const char kDigitPairs[201] =
 char buffer[1 << 16];
 std::size_t used = 0;
 
+namespace {
+char lastWritten = '\n';  // the last byte written out
+}  // namespace
+
 void flushBuffer() {
   std::size_t done = 0;
   while (done < used) {
@@ -27,15 +31,21 @@ void flushBuffer() {
       char line[160];
       std::snprintf(line, sizeof line, "error: cannot write the report (%s)",
                     err != 0 ? std::strerror(err) : "write failed");
+      failuresEndTheAnswer(false);  // whatever answer is measured: it ends the run
       failWith(EXIT_IO_ERROR, line);
     }
     done += static_cast<std::size_t>(wrote);
   }
+  if (used > 0) lastWritten = buffer[used - 1];
   used = 0;
 }
 
 void finish() {
   flushBuffer();
+}
+
+void endLine() {
+  if ((used > 0 ? buffer[used - 1] : lastWritten) != '\n') text("\n");
 }
 
 }  // namespace out

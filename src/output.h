@@ -104,4 +104,8 @@ inline void number(long long value) {
 // Writes out what is buffered; returns normally only when all of it went.
 void finish();
 
+// A line feed, unless what was written last ends with one (or nothing was
+// written yet).
+void endLine();
+
 }  // namespace out

@@ -475,12 +475,17 @@ void expectEnd() {
   malformed(message);
 }
 
-int openNamed(const char* file, char* shownName, unsigned size, bool dashIsStdin) {
+void showFileName(const char* file, char* shownName, unsigned size, bool dashIsStdin) {
   if (file == nullptr || (dashIsStdin && std::strcmp(file, "-") == 0)) {
     std::snprintf(shownName, size, "standard input");
-    return 0;
+  } else {
+    showSafely(file, shownName, size);
   }
-  showSafely(file, shownName, size);
+}
+
+int openNamed(const char* file, char* shownName, unsigned size, bool dashIsStdin) {
+  showFileName(file, shownName, size, dashIsStdin);
+  if (file == nullptr || (dashIsStdin && std::strcmp(file, "-") == 0)) return 0;
   int fd = ::open(file, O_RDONLY | sys::kOpenFlags);
   if (fd < 0) failRead(shownName, errno);
   return fd;

@@ -42,9 +42,13 @@ void readEdgeNumbers(int edges, BigVector<int>& numbers, int& firstOutside,
 // after the last edge is malformed.
 void expectEnd();
 
+// The file named on the command line as messages show it: "standard input"
+// for null or "-" (when `dashIsStdin`), otherwise the name made safe to show.
+void showFileName(const char* file, char* shownName, unsigned size, bool dashIsStdin = true);
+
 // Opens the file named on the command line for reading; null or "-" (when
-// `dashIsStdin`) is standard input. The name, made safe to show, goes to
-// shownName for messages. A file that cannot be opened ends the process
+// `dashIsStdin`) is standard input. The name, as showFileName shows it, goes
+// to shownName for messages. A file that cannot be opened ends the process
 // with "error: cannot read ...".
 int openNamed(const char* file, char* shownName, unsigned size, bool dashIsStdin = true);
 

@@ -645,7 +645,8 @@ TEST(Validator, UsageErrors) {
   } cases[] = {
       {{"a", "b"}, "more than one input file ('a' and 'b')"},
       {{"a", "b", "c", "d"}, "4 operands: give FILE, or INPUT JUDGE_ANSWER FEEDBACK_DIR"},
-      {{"a", "b", "c", "--tree=t"},
+      // (Without a judging option, --tree with three files measures three answers.)
+      {{"a", "b", "c", "--tree=t", "--accept=std"},
        "--tree cannot be combined with the three operands of validator mode"},
       {{"a", "b", "c", "--explain"},
        "--explain cannot be combined with the three operands of validator mode"},
