@@ -10,6 +10,7 @@
   const TOP_LEVELS = 6;
   // Inputs larger than this are held aside rather than put in the text area.
   const SHOWN_TEXT_LIMIT = 1 << 21;
+  // The name under which the input is held when an answer is checked against it.
   const TREE_FILE = 'input.txt';
 
   // --- the worker ---------------------------------------------------------
@@ -92,14 +93,12 @@
     const form = $('#answer-form').value;
     const args = reportArgs();
     const judging = answer !== null;
-    $('#command').textContent = judging
-      ? `$ checker --tree=${TREE_FILE} --answer=${form}${args.map((a) => ' ' + a).join('')} < answer`
-      : `$ checker${args.map((a) => ' ' + a).join('')} < input`;
-    $('#busy').hidden = false;
     const files = judging ? { [TREE_FILE]: input } : {};
     const treeArgs = judging ? [`--tree=${TREE_FILE}`, `--answer=${form}`] : [];
+    $('#command').textContent = ['$ checker', ...treeArgs, ...args, '<', judging ? 'answer' : 'input'].join(' ');
+    $('#busy').hidden = false;
     const reportRun = call('run', { stdin: judging ? answer : input, args: treeArgs.concat(args), files }, 0);
-    const analysis = call('analyse', { input, answer, form }, 1);
+    const analysis = call('analyse', { input, answer, form, args: treeArgs, files }, 1);
     const failed = (e) => ({ stdout: '', stderr: `${e.message}\n`, status: -1 });
     // The numbers first, as soon as their run ends.
     const report = await reportRun.catch(failed);

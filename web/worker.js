@@ -42,7 +42,8 @@ async function runChecker(stdin, args, files) {
   FS.mkdir('/run');
   for (const [name, data] of Object.entries(files || {})) FS.writeFile(name, bytesOf(data));
   FS.writeFile('/run/stdin', bytesOf(stdin));
-  // The standard streams as files: read, and written, byte for byte.
+  // The standard streams as files: read, and written, byte for byte. Each
+  // open takes the lowest free descriptor: 0, 1, then 2.
   for (const fd of [0, 1, 2]) FS.close(FS.streams[fd]);
   FS.open('/run/stdin', 'r');
   FS.open('/run/stdout', 'w');
@@ -168,14 +169,14 @@ function cutsOf(n, edges, levels) {
   return { sizeFrom, sizeTo, childFrom, childTo, root: n > 1 ? top[find(1)] : 0 };
 }
 
-// What the page draws, from the --json run: per solution the levels, the
-// chain and the cuts. (The report is a run of its own, made beside this one.)
-async function analyse({ input, answer, form }) {
+// What the page draws, from the --json run (`args` before --json, as the
+// report's run has them): per solution the levels, the chain and the cuts.
+// `answer` (or null) is held against `input` in `form`. (The report is a run
+// of its own, made beside this one.)
+async function analyse({ input, answer, form, args, files }) {
   const judging = answer !== null;
-  const files = judging ? { [TREE_FILE]: input } : {};
   const stdin = judging ? answer : input;
-  const treeArgs = judging ? [`--tree=${TREE_FILE}`, `--answer=${form}`] : [];
-  const json = await runChecker(stdin, treeArgs.concat(['--json', '--optimal']), files);
+  const json = await runChecker(stdin, args.concat(['--json', '--optimal']), files);
   const result = {};
   if (json.status !== 0) {
     result.failure = json;
@@ -202,9 +203,6 @@ async function analyse({ input, answer, form }) {
   }
   return [result, transfer];
 }
-
-// The name under which the input is held when an answer is checked against it.
-const TREE_FILE = 'input.txt';
 
 self.onmessage = async (event) => {
   const { id, kind, request } = event.data;
