@@ -192,6 +192,7 @@ async function main() {
       }
     }
     await checkDownloads(page, downloads);
+    await checkControls(page);
     if (screenshot) {
       await page.select('#answer-form', 'input');
       await page.evaluate((t) => window.treeChecker.show(t, 'your'), generate('caterpillar', 60, 3));
@@ -288,6 +289,55 @@ async function checkDownloads(page, dir) {
   same(depthOf(optimal), stated('Minimum recursion depth of any solution'), 'the optimal order downloaded: its depth');
   const svg = await fetched('.panel[data-panel="0"] .download-svg', 'your-tree.svg');
   check(svg.startsWith('<svg') && (svg.match(/data-edge=/g) || []).length === 299, 'the drawing downloaded as SVG, every edge in it');
+}
+
+// The page's own controls: a bundled example chosen, a file picked (run as
+// its bytes, a byte that is not UTF-8 included), an answer picked and its
+// form chosen, an edge's details on hover.
+async function checkControls(page) {
+  const report = () =>
+    page.evaluate(() => ({
+      stdout: document.querySelector('#stdout').textContent,
+      stderr: document.querySelector('#stderr').textContent,
+    }));
+  // Each action clears the status line; its run writes it again.
+  const act = async (action) => {
+    await page.evaluate(() => {
+      document.querySelector('#status').textContent = '';
+    });
+    await action();
+    await page.waitForFunction(
+      () => document.querySelector('#status').textContent !== '' && document.querySelector('#busy').hidden,
+    );
+  };
+  const wanted = (got) => ({ stdout: got.stdout, stderr: got.stderr });
+  await page.evaluate(() => window.treeChecker.show('', 'your'));
+  const names = await page.$$eval('#examples option', (options) => options.map((o) => [o.value, o.textContent]));
+  const [value, name] = names.find(([, text]) => text === 'tie.txt');
+  await act(() => page.select('#examples', value));
+  const tie = fs.readFileSync(path.join(examplesDir, name));
+  same(await report(), wanted(native(['--optimal'], tie)), 'an example chosen: its report');
+
+  const odd = path.join(work, 'odd.txt');
+  fs.writeFileSync(odd, Buffer.from('3\n1 2\n2 \xff\n', 'latin1'));
+  await act(async () => (await page.$('#input-file')).uploadFile(odd));
+  same(await report(), wanted(native(['--optimal'], fs.readFileSync(odd))), 'a file picked: run as its bytes');
+
+  const answerFile = path.join(work, 'answer.txt');
+  fs.writeFileSync(answerFile, native(['--order=optimal', '--answer=indices'], tie).stdout);
+  await act(() => page.select('#examples', value));
+  await act(() => page.select('#answer-form', 'indices'));
+  await act(async () => (await page.$('#answer-file')).uploadFile(answerFile));
+  same(
+    await report(),
+    wanted(native([`--tree=${TREE_FILE}`, '--answer=indices', '--optimal'], fs.readFileSync(answerFile), tie)),
+    'an answer picked against an example: its report',
+  );
+  await page.hover('#tree-view [data-edge="2"]');
+  const details = await page.$eval('.panel[data-panel="0"] .details', (e) => e.textContent);
+  check(/^edge 2 \(\d+ \d+\): cut at level \d+, leaves \d+ and \d+ vertices$/.test(details), `an edge's details on hover: ${details}`);
+  await page.select('#answer-form', 'input');
+  await page.evaluate(() => window.treeChecker.show('', 'your'));
 }
 
 // The time for the numbers of a large tree: show() on a random tree of n
