@@ -220,6 +220,7 @@ async function checkShown(page, c, solution) {
       Number(e.dataset.level),
     ]),
     cuts: document.querySelectorAll('#cuts-view [data-cut]').length,
+    chain: [...document.querySelectorAll('.panel[data-panel="0"] .chain li')].map((li) => li.textContent),
   }));
   const treeArgs = c.answer ? [`--tree=${TREE_FILE}`, `--answer=${c.answer.form}`] : [];
   const stdin = c.answer ? c.answer.text : c.input;
@@ -244,6 +245,18 @@ async function checkShown(page, c, solution) {
     `${what}: each edge drawn once with its level`,
   );
   if (n < 2) return;
+  // The chain listed with its halves' sizes, as --explain gives them.
+  if (solution !== 'optimal') {
+    const explained = native([...treeArgs, '--explain'], stdin, treeText).stdout.split('\n');
+    const from = explained.indexOf(`Deepest cuts of ${solution} solution:`);
+    const want = [];
+    for (let k = from + 1; k < explained.length && /^\d+: /.test(explained[k]); k++) {
+      const [, level, edge, ends, a, b] = explained[k].match(/^(\d+): edge (\d+) \((\d+ \d+)\) leaves (\d+) and (\d+) vertices$/);
+      want.push(`edge ${edge} (${ends}): cut at level ${level}, leaves ${a} and ${b} vertices`);
+    }
+    // The page lists the first 500 cuts.
+    same(shown.chain.slice(0, 500), want.slice(0, 500), `${what}: the chain and its halves as --explain gives them`);
+  }
   const edges = c.answer ? edgesOf(c.answer.text, c.answer.form, c.input) : edgesOf(c.input);
   const depth = json[solution].depth;
   for (const k of new Set([0, 1, Math.floor(depth / 2), depth])) {
