@@ -652,7 +652,15 @@
     panel.cuts.addEventListener('pointerover', point);
     panel.tree.addEventListener('click', point);
     panel.cuts.addEventListener('click', point);
-    panel.slider.addEventListener('input', () => current && current.result.solutions && showParts(panel));
+    // The parts once a frame at most, however fast the slider moves.
+    let frame = 0;
+    panel.slider.addEventListener('input', () => {
+      if (!current || !current.result.solutions || frame) return;
+      frame = requestAnimationFrame(() => {
+        frame = 0;
+        showParts(panel);
+      });
+    });
     panel.select.addEventListener('change', () => {
       panel.slider.value = 0;
       if (current) drawPanel(panel);
@@ -802,10 +810,11 @@
       panels[0].slider.value = 0;
       await update();
     },
-    // Sets the first view's level slider to k, as if moved.
+    // Moves a view's level slider to k; resolves once its parts are shown.
     setLevel(k, panel = 0) {
       panels[panel].slider.value = k;
       panels[panel].slider.dispatchEvent(new Event('input'));
+      return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
     },
   };
   const first = examples.find((ex) => ex.name === 'beaten.txt') || examples[0];

@@ -260,8 +260,8 @@ async function checkShown(page, c, solution) {
   const edges = c.answer ? edgesOf(c.answer.text, c.answer.form, c.input) : edgesOf(c.input);
   const depth = json[solution].depth;
   for (const k of new Set([0, 1, Math.floor(depth / 2), depth])) {
-    const parts = await page.evaluate((level) => {
-      window.treeChecker.setLevel(level);
+    const parts = await page.evaluate(async (level) => {
+      await window.treeChecker.setLevel(level);
       const part = {};
       for (const v of document.querySelectorAll('#tree-view circle[data-vertex]')) part[v.dataset.vertex] = v.dataset.part;
       return part;
