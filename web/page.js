@@ -49,6 +49,8 @@
 
   function hold(area, value, name) {
     const size = typeof value === 'string' ? value.length : value.byteLength;
+    if (area.dataset.placeholder === undefined) area.dataset.placeholder = area.placeholder;
+    area.placeholder = area.dataset.placeholder;
     if (size <= SHOWN_TEXT_LIMIT) {
       area.value = typeof value === 'string' ? value : new TextDecoder().decode(value);
       // A picked file is run as its bytes, exactly.
@@ -760,13 +762,17 @@
     clearTimeout(timer);
     timer = setTimeout(update, 350);
   };
-  inputArea.addEventListener('input', () => {
-    heldInput = null;
+  // Typing replaces what was held aside, and the note about it.
+  const typed = (area) => {
+    if (area.dataset.placeholder !== undefined) area.placeholder = area.dataset.placeholder;
     later();
+    return null;
+  };
+  inputArea.addEventListener('input', () => {
+    heldInput = typed(inputArea);
   });
   answerArea.addEventListener('input', () => {
-    heldAnswer = null;
-    later();
+    heldAnswer = typed(answerArea);
   });
   for (const id of ['#answer-form', '#opt-optimal', '#opt-explain']) $(id).addEventListener('change', update);
   $('#check').addEventListener('click', update);
