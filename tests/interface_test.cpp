@@ -777,10 +777,9 @@ TEST(Export, OneFileBuildsCalledAsTheSystemsDo) {
       shell("bash '" + script + "' --for=testlib --input-flags=--max-n=10 '" + tl + "' >/dev/null"),
       0);
   ASSERT_EQ(shell("bash '" + script + "' --for=cms '" + cms + "' >/dev/null"), 0);
-  ASSERT_EQ(
-      shell("bash '" + script + "' --for=testlib --flags='--score=linear:4 --accept=optimal' '" +
-            baked + "' >/dev/null"),
-      0);
+  ASSERT_EQ(shell("bash '" + script + "' --for=testlib --flags='--accept=optimal' '" + baked +
+                  "' >/dev/null"),
+            0);
   // Each file compiles alone, as the systems compile it.
   std::string compile = "g++ -std=c++17 -O2 ";
   ASSERT_EQ(shell("cd '" + folder.path() + "' && (" + compile + "testlib/check.cpp -o check & " +
@@ -811,9 +810,19 @@ TEST(Export, OneFileBuildsCalledAsTheSystemsDo) {
   // The baked flags, and flags given later overriding them.
   there.program = folder.path() + "/baked-check";
   got = runChecker("", there, {"test.in", "team.out", "judge.ans"});
-  EXPECT_EQ(got.err, "points 0.5 depth 5 is above the least depth 3\n");
+  EXPECT_EQ(got.err, "wrong answer depth 5 is above the least depth 3\n");
   got = runChecker("", there, {"--score=ratio", "test.in", "team.out", "judge.ans"});
   EXPECT_EQ(got.err, "points 0.6 depth 5 is above the least depth 3\n");
+  got = runChecker("", there, {"--accept=std", "test.in", "team.out", "judge.ans"});
+  EXPECT_EQ(got.err, "wrong answer depth 5 is above the std solution's 3\n");
+  // A judging file exported without the least depth leaves it out, and
+  // says so when asked for it.
+  there.program = check;
+  got = runChecker("", there, {"--accept=optimal", "test.in", "team.out", "judge.ans"});
+  EXPECT_EQ(got.err,
+            "FAIL usage error: --accept=optimal is not in this build: export it with that flag "
+            "(see checker --help)\n");
+  EXPECT_EQ(describeEnd(got), "exit 3");
   // The validator, with its baked --max-n and the system's options.
   there.program = validator;
   got = runChecker(kPath6, there, {"--testset", "tests", "--group", "1"});
@@ -828,8 +837,13 @@ TEST(Export, OneFileBuildsCalledAsTheSystemsDo) {
   cases.push_back({"no count", {"", "", kMiddleFirst, {}}, {}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (auto [iface, program] :
-         {std::pair<Iface, std::string>{Iface::kTestlib, check}, {Iface::kCms, cmsChecker}}) {
+    // The least depth: the file exported for it.
+    bool optimal = std::find(c.call.flags.begin(), c.call.flags.end(), "--accept=optimal") !=
+                   c.call.flags.end();
+    std::vector<std::pair<Iface, std::string>> builds = {{Iface::kTestlib, check},
+                                                         {Iface::kCms, cmsChecker}};
+    if (optimal) builds = {{Iface::kTestlib, folder.path() + "/baked-check"}};
+    for (auto [iface, program] : builds) {
       Judged normal = judgeIn(iface, folder, c.call);
       Judged oneFile = judgeIn(iface, folder, c.call, program);
       EXPECT_EQ(oneFile.run.out, normal.run.out);

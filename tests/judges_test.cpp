@@ -714,8 +714,12 @@ TEST(JudgesExport, SyzojStartedWithoutArguments) {
 // system calls, judges every case and random trees up to 10^6 vertices as
 // this build does.
 TEST(JudgesExport, QduojUnderItsWhitelist) {
-  if (std::string(WHITELIST_RUN_PATH).empty())
+  if (std::string(WHITELIST_RUN_PATH).empty()) {
+    // CI requires it.
+    if (std::getenv("CHECKER_REQUIRE_SECCOMP") != nullptr)
+      FAIL() << "libseccomp is not installed (Debian: libseccomp-dev)";
     GTEST_SKIP() << "libseccomp is not installed (Debian: libseccomp-dev)";
+  }
   Folder folder;
   ASSERT_TRUE(exportFor("qduoj", folder.path() + "/qduoj"));
   ASSERT_EQ(shell("cd '" + folder.path() +
