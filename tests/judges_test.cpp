@@ -799,3 +799,23 @@ TEST(JudgesExport, TestlibFileWithEveryStandard) {
     }
   }
 }
+
+// A test's tree must begin with its vertex count: a tree file without one
+// is the tree file's fault, never a tree of 0 vertices that every answer
+// misses.
+TEST(Judges, TreeFileBeginsWithItsCount) {
+  Folder folder;
+  std::string answer = folder.write("answer", kMiddleFirst);
+  struct {
+    std::string text;
+    std::string found;
+  } cases[] = {{"", "end of input"}, {"\n\n", "end of input"}, {"x\n1 2\n", "'x'"}};
+  for (const auto& c : cases) {
+    std::string tree = folder.write("tree", c.text);
+    RunResult got = runChecker("", {}, {"--tree=" + tree, answer});
+    EXPECT_EQ(got.err,
+              "invalid tree file " + tree + ": vertex count missing (found " + c.found + ")\n");
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(describeEnd(got), "exit 2");
+  }
+}
