@@ -30,14 +30,14 @@ int main(int argc, char** argv) {
   for (int call : allowed)
     ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) == 0;
   // The program itself, and nothing else, may be started.
-  ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(execve), 1,
-                              SCMP_A0(SCMP_CMP_EQ, reinterpret_cast<std::uintptr_t>(argv[1]))) == 0;
-  // Files opened for reading only.
+  const scmp_arg_cmp itself = {0, SCMP_CMP_EQ, reinterpret_cast<std::uintptr_t>(argv[1]), 0};
+  ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(execve), 1, itself) == 0;
+  // Files opened for reading only: no access mode bit but O_RDONLY's 0.
   const scmp_datum_t writing = O_WRONLY | O_RDWR;
-  ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(open), 1,
-                              SCMP_A1(SCMP_CMP_MASKED_EQ, writing, 0)) == 0;
-  ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(openat), 1,
-                              SCMP_A2(SCMP_CMP_MASKED_EQ, writing, 0)) == 0;
+  const scmp_arg_cmp openFlags = {1, SCMP_CMP_MASKED_EQ, writing, 0};
+  const scmp_arg_cmp openatFlags = {2, SCMP_CMP_MASKED_EQ, writing, 0};
+  ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(open), 1, openFlags) == 0;
+  ok = ok && seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(openat), 1, openatFlags) == 0;
   if (!ok || seccomp_load(filter) != 0) {
     std::fputs("whitelist_run: cannot load the filter\n", stderr);
     return 125;
