@@ -45,7 +45,7 @@ case " $* " in
   *" --interface="*) judgeOnly=1 ;;
 esac
 if ((judgeOnly)); then
-  sources=$(printf '%s\n' $sources | grep -vxE 'cuts.cpp|dot.cpp|explain.cpp|validate_input.cpp')
+  sources=$(printf '%s\n' $sources | grep -vxE 'cuts.cpp|dot.cpp|explain.cpp|json.cpp|validate_input.cpp')
   case " $* " in
     *" --optimal "* | *" --accept=optimal "*) ;;
     *)

@@ -17,6 +17,7 @@ void (*checkFirst)() = nullptr;
 const char* jsonHead = nullptr;
 bool answerOnly = false;
 
+#ifndef CHECKER_JUDGE_ONLY  // a one-file judging build has no --json
 // Writes text to standard output JSON-escaped, a piece at a time.
 void writeEscaped(const char* text) {
   char piece[257];
@@ -44,6 +45,7 @@ void writeJsonFailure(int status, const char* line) {
   writeEscaped(line);
   writeAll(1, "\"}\n", 3);
 }
+#endif
 }  // namespace
 
 void failuresEndTheAnswer(bool on) {
@@ -97,7 +99,9 @@ void failWith(int status, const char* line) {
   }
   if (frame.status != 0) status = frame.status;
   out::used = 0;  // a failed run's output is not written
+#ifndef CHECKER_JUDGE_ONLY
   if (jsonHead != nullptr) writeJsonFailure(status, line);
+#endif
   if (answerOnly) throw AnswerFailed{status};
   if (frame.last != nullptr) frame.last();
   std::exit(status);

@@ -491,6 +491,10 @@ int openNamed(const char* file, char* shownName, unsigned size, bool dashIsStdin
   return fd;
 }
 
+// The tests' strict format, for --validate-input only: a one-file judging
+// build leaves it out.
+#ifndef CHECKER_JUDGE_ONLY
+
 namespace {
 
 // What stands at a place where the rules want something else, for a
@@ -610,3 +614,5 @@ bool atTestEnd() {
 void expectTestEnd(long long line) {
   if (peekByte() != EOF) failTest(line, "text after the last edge");
 }
+
+#endif
