@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "json_read.h"
+#include "judging_fixtures.h"
 #include "model.h"
 #include "run_checker.h"
 
@@ -160,12 +161,7 @@ TEST(Json, AnswersHeldAgainstATree) {
     Tree tree = scramble(makeShape(shape, 14, rng), rng);
     std::string treeFile = folder.write("tree.txt", formatTree(tree));
     Value ofTree = parsedReport(runChecker(formatTree(tree), {}, {"--json", "--optimal"}), "tree");
-    // The same edges in another order, some turned round.
-    Tree answer = tree;
-    std::shuffle(answer.edges.begin(), answer.edges.end(), rng);
-    for (auto& [a, b] : answer.edges) {
-      if (rng() % 2 != 0) std::swap(a, b);
-    }
+    Tree answer = randomAnswer(tree, rng);
     // Where each answer edge stands in the tree (0-based), whichever way round.
     std::vector<int> inTree;
     for (auto [a, b] : answer.edges) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -65,33 +66,61 @@ TEST_P(Large, CycleFoundByTheDeepestFind) {
   EXPECT_EQ(got.err, "not a tree\n");
 }
 
-TEST_P(Large, ShapesAgainstTheModel) {
-  // Scrambled paths and caterpillars cut shallowly in both orders: the model
-  // checks both depths. Elsewhere the given order cuts deep and the model's
-  // plain definition would take too long; the reference depth is checked
-  // wherever it is shallow.
-  int n = GetParam();
-  std::mt19937 rng(3);
-  for (Shape shape : {Shape::kPath, Shape::kCaterpillar}) {
-    Tree tree = scramble(makeShape(shape, n, rng), rng);
-    expectReport(tree, modelYour(tree), modelStd(tree), shapeName(shape));
-  }
-  std::vector<Shape> shallow = {Shape::kRandom};
-  if (n <= 100000) {
-    // The reference cuts a spider's legs and a star of stars about sqrt(n)
-    // deep: the model takes long at a million vertices.
-    shallow.insert(shallow.end(), {Shape::kBinary, Shape::kKary, Shape::kCaterpillarEven,
-                                   Shape::kSpider, Shape::kSpiderEqual, Shape::kStarOfStars});
-  }
-  for (Shape shape : shallow) {
-    SCOPED_TRACE(std::string(shapeName(shape)) + " n=" + std::to_string(n));
-    Tree tree = scramble(makeShape(shape, n, rng), rng);
-    RunResult got = runLarge(tree);
-    EXPECT_EQ(describeEnd(got), "exit 0");
-    EXPECT_EQ(got.out.substr(got.out.find('\n') + 1),
-              "Recursion depth of std solution: " + std::to_string(modelStd(tree)));
-  }
+// Every shape against the model where the model is quick, one test a shape
+// and size so that they run side by side. Scrambled paths and caterpillars
+// cut shallowly in both orders: the model checks both depths. Elsewhere the
+// given order cuts deep and the model's plain definition would take too
+// long; the reference depth is checked wherever it is shallow (at a million
+// vertices, the reference cuts a spider's legs and a star of stars about
+// sqrt(n) deep: the model takes long there).
+struct ModelCase {
+  Shape shape;
+  int n;
+  bool both;  // both depths against the model, or the reference's
+};
+
+// The case as ctest's names show it: the shape and the size.
+std::string caseName(const ModelCase& c) {
+  std::string name = shapeName(c.shape);
+  name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+  return name + "_" + std::to_string(c.n);
 }
+
+void PrintTo(const ModelCase& c, std::ostream* os) {
+  *os << caseName(c);
+}
+
+class LargeShapes : public ::testing::TestWithParam<ModelCase> {};
+
+TEST_P(LargeShapes, AgainstTheModel) {
+  const ModelCase& c = GetParam();
+  std::mt19937 rng(3 + static_cast<unsigned>(c.shape));
+  Tree tree = scramble(makeShape(c.shape, c.n, rng), rng);
+  if (c.both) {
+    expectReport(tree, modelYour(tree), modelStd(tree), shapeName(c.shape));
+    return;
+  }
+  RunResult got = runLarge(tree);
+  EXPECT_EQ(describeEnd(got), "exit 0");
+  EXPECT_EQ(got.out.substr(got.out.find('\n') + 1),
+            "Recursion depth of std solution: " + std::to_string(modelStd(tree)));
+}
+
+std::vector<ModelCase> modelCases() {
+  std::vector<ModelCase> cases;
+  for (int n : {100000, 1000000}) {
+    cases.push_back({Shape::kPath, n, true});
+    cases.push_back({Shape::kCaterpillar, n, true});
+    cases.push_back({Shape::kRandom, n, false});
+  }
+  for (Shape shape : {Shape::kBinary, Shape::kKary, Shape::kCaterpillarEven, Shape::kSpider,
+                      Shape::kSpiderEqual, Shape::kStarOfStars})
+    cases.push_back({shape, 100000, false});
+  return cases;
+}
+
+// ctest names each test by its case, as PrintTo shows it.
+INSTANTIATE_TEST_SUITE_P(Sizes, LargeShapes, ::testing::ValuesIn(modelCases()));
 
 TEST_P(Large, BroomInBuiltOrder) {
   // Listed from the free end of its handle: every given cut removes one
