@@ -863,7 +863,11 @@ TEST(Export, OneFileBuiltForWindows) {
     GTEST_SKIP() << "MinGW-w64's g++ is not installed (Debian: g++-mingw-w64)";
   Folder folder;
   std::string script = std::string(CHECKER_SOURCE_DIR) + "/scripts/export-validators.sh";
-  ASSERT_EQ(shell("bash '" + script + "' --for=testlib '" + folder.path() + "' >/dev/null"), 0);
+  // With the least depth (--optimal changes no testlib line), for the
+  // table's cases under --accept=optimal.
+  ASSERT_EQ(shell("bash '" + script + "' --for=testlib --flags=--optimal '" + folder.path() +
+                  "' >/dev/null"),
+            0);
   std::string flags = " -std=c++17 -O2 -static -Wall -Wextra -Wpedantic -Werror ";
   std::string compile = "cd '" + folder.path() + "' && (x86_64-w64-mingw32-g++" + flags +
                         "check.cpp -o check.exe & x86_64-w64-mingw32-g++" + flags +
