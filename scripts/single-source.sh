@@ -44,8 +44,23 @@ case " $* " in
   *" --validate-input "*) ;;
   *" --interface="*) judgeOnly=1 ;;
 esac
+# A judging build frames its own interface alone: the others stand in the
+# interfaces' table without a framing, and naming one is a usage error.
+others=()
 if ((judgeOnly)); then
   sources=$(printf '%s\n' $sources | grep -vxE 'cuts.cpp|dot.cpp|explain.cpp|json.cpp|validate_input.cpp')
+  own=package
+  for arg in "$@"; do
+    case $arg in --interface=*) own=${arg#--interface=} ;; esac
+  done
+  for file in $(cd "$src/interfaces" && ls -- *.cpp); do
+    name=${file%.cpp}
+    case $name in frame | interfaces | "$own") ;; *)
+      others+=("$name")
+      sources=$(printf '%s\n' $sources | grep -vx "interfaces/$file")
+      ;;
+    esac
+  done
   case " $* " in
     *" --optimal "* | *" --accept=optimal "*) ;;
     *)
@@ -96,4 +111,10 @@ body() {
   if ((withoutOptimum)); then echo "#define CHECKER_WITHOUT_OPTIMUM"; fi
   for h in "${headers[@]}"; do body "$h"; done
   for c in $sources; do body "$c"; done
+  if ((${#others[@]})); then
+    printf '\n// ---- the interfaces this build leaves out ----\n'
+    for name in "${others[@]}"; do
+      echo "extern const InterfaceSpec k${name^}Interface = {\"$name\", \"\", \"\", 0, nullptr, nullptr};"
+    done
+  fi
 }

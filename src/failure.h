@@ -3,25 +3,26 @@
 #pragma once
 
 // Exit statuses besides 0 (report written) and 1 (not a tree, or a wrong
-// answer).
-constexpr int EXIT_INVALID_INPUT = 2;
-constexpr int EXIT_IO_ERROR = 3;
-// The judging systems' validator interfaces: an answer accepted or a test
-// valid; a wrong answer or an invalid test.
-constexpr int EXIT_ACCEPTED = 42;
-constexpr int EXIT_REJECTED = 43;
+// answer); for the judging systems' validator interfaces, an answer
+// accepted or a test valid, a wrong answer or an invalid test; and testlib's.
+// (Enumerators: a one-file build that uses only some of them warns of none.)
+enum : int {
+  EXIT_INVALID_INPUT = 2,
+  EXIT_IO_ERROR = 3,
+  EXIT_ACCEPTED = 42,
+  EXIT_REJECTED = 43,
+  // testlib's exit statuses: accepted, wrong answer, wrong output format, a
+  // fault of the judge's side, a partial score.
+  EXIT_TESTLIB_OK = 0,
+  EXIT_TESTLIB_WA = 1,
+  EXIT_TESTLIB_PE = 2,
+  EXIT_TESTLIB_FAIL = 3,
+  EXIT_TESTLIB_POINTS = 7,
+};
 
 // The judge's feedback file, once open: the lines of a failed run go there
 // too. -1 when there is none.
 extern int feedbackFd;
-
-// testlib's exit statuses: accepted, wrong answer, wrong output format, a
-// fault of the judge's side, a partial score.
-constexpr int EXIT_TESTLIB_OK = 0;
-constexpr int EXIT_TESTLIB_WA = 1;
-constexpr int EXIT_TESTLIB_PE = 2;
-constexpr int EXIT_TESTLIB_FAIL = 3;
-constexpr int EXIT_TESTLIB_POINTS = 7;
 
 // How a judging interface frames a run that cannot finish: its line after
 // `prefix`, and `status` in place of the line's own (0 keeps it); `onStdout`

@@ -355,6 +355,9 @@ void readOption(int key, const char* value, Options& options, Given& given) {
     case kInterface: {
       int k = interfaceNamed(value);
       if (k < 0) return wrongValue(value);
+      // A one-file build for one judging system frames that system's alone.
+      if (interfaceSpec(static_cast<Interface>(k)).deliver == nullptr)
+        return usageError("--interface=%s is not in this build", value);
       options.judgeInterface = static_cast<Interface>(k);
       given.interface = true;
       return;

@@ -642,6 +642,16 @@ TEST(JudgesExport, HustojSource) {
   ASSERT_TRUE(exportFor("hustoj", folder.path() + "/hustoj"));
   ASSERT_EQ(shell("cd '" + folder.path() + "/hustoj' && g++ -O2 spj.cc -o spj"), 0);
   expectAlike(Judge::kHustoj, folder, folder.path() + "/hustoj/spj");
+  // The file frames HustOJ's interface alone: another is a usage error,
+  // told as HustOJ's judge fault.
+  RunOptions options;
+  options.program = folder.path() + "/hustoj/spj";
+  RunResult got = runChecker("", options, {"--interface=cms", "a", "b", "c"});
+  std::string line =
+      "FAIL usage error: --interface=cms is not in this build (see checker --help)\n";
+  EXPECT_EQ(got.err, line);
+  EXPECT_EQ(got.out, line);
+  EXPECT_EQ(describeEnd(got), "exit 3");
 }
 
 // DMOJ's CPP17 and CPP20.
