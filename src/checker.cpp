@@ -41,6 +41,13 @@ void writeReport(const Options& options, int leastDep) {
   if (options.explain) out::text("\n");
 }
 
+// Memory ran out once the tree was read.
+[[noreturn]] void failCheckingOutOfMemory() {
+  char where[64];
+  std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);
+  failOutOfMemory(where);
+}
+
 // What the options ask for beyond the two depths.
 struct Plan {
   Solution shown;  // the solution whose order or graph is written, if any
@@ -293,9 +300,7 @@ int runBatch(const Options& options) {
       if (plan.ranking && n > 1) ranksToLevels(optimalLevels, leastDep);
     }
   } catch (const std::bad_alloc&) {
-    char where[64];
-    std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);
-    failOutOfMemory(where);
+    failCheckingOutOfMemory();
   }
   // The answers' vertices in the tree's numbers, for them all.
   BigVector<int> parentOf;
@@ -335,9 +340,7 @@ int runBatch(const Options& options) {
         writeOutput(options, leastDep, orders, recursion, kept, head.c_str());
         out::endLine();
       } catch (const std::bad_alloc&) {
-        char where[64];
-        std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);
-        failOutOfMemory(where);
+        failCheckingOutOfMemory();
       }
     } catch (const AnswerFailed& failed) {
       largest = std::max(largest, failed.status);
@@ -399,9 +402,7 @@ int checkerMain(int argc, char** argv) {
     if (options.validator) judge::verdict(options, leastDep);
     writeOutput(options, leastDep, orders, recursion, yourChainKept);
   } catch (const std::bad_alloc&) {
-    char where[64];
-    std::snprintf(where, sizeof where, "checking a tree of %d vertices", n);
-    failOutOfMemory(where);
+    failCheckingOutOfMemory();
   }
   out::finish();
   return 0;

@@ -208,6 +208,14 @@ const OptionSpec& specOf(int key) {
   return kOptions[0];
 }
 
+// The option that an interface's bit stands for.
+const char* nameOfBit(unsigned bit) {
+  for (const OptionSpec& o : kOptions) {
+    if (o.interfaceBit == bit) return o.name;
+  }
+  return "?";
+}
+
 const char* longName(int key) {
   return specOf(key).name;
 }
@@ -282,9 +290,8 @@ struct Given {
   const char* bound = nullptr;  // --min-n or --max-n
   bool interface = false;
   bool scoreMax = false;
-  const char* testlib = nullptr;        // a testlib validator's own option
-  unsigned interfaceOptions = 0;        // the interface-only options given, as bits
-  const char* interfaceOption[8] = {};  // their names, by bit
+  const char* testlib = nullptr;  // a testlib validator's own option
+  unsigned interfaceOptions = 0;  // the interface-only options given, as bits
 };
 
 // Reads one option's value into options; a value it cannot take is a
@@ -298,12 +305,7 @@ void readOption(int key, const char* value, Options& options, Given& given) {
     usageError(format, shown);
   };
   const OptionSpec& spec = specOf(key);
-  if (spec.interfaceBit != 0) {
-    given.interfaceOptions |= spec.interfaceBit;
-    for (int bit = 0; bit < 8; ++bit) {
-      if (spec.interfaceBit == 1u << bit) given.interfaceOption[bit] = spec.name;
-    }
-  }
+  given.interfaceOptions |= spec.interfaceBit;
   switch (key) {
     case kExplain:
       options.explain = true;
@@ -468,11 +470,10 @@ void checkInterfaceOptions(const Options& options, const Given& given) {
         std::strcat(which, "--interface=");
         std::strcat(which, other.name);
       }
-      usageError("--%s needs %s", given.interfaceOption[bit], which);
+      usageError("--%s needs %s", nameOfBit(mask), which);
       return;
     }
-    usageError("--%s cannot be combined with --interface=%s", given.interfaceOption[bit],
-               spec.name);
+    usageError("--%s cannot be combined with --interface=%s", nameOfBit(mask), spec.name);
     return;
   }
 }
