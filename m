@@ -1,1 +1,0 @@
-usage error: --points cannot be combined with --interface=lemon (see checker --help)
