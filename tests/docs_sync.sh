@@ -14,6 +14,11 @@
 #   docs_sync.sh install SOURCE_DIR BUILD_DIR MANDIR DATAROOTDIR
 #                                             cmake --install puts the page
 #                                             and the completion in place
+#   docs_sync.sh readme BIN_DIR SOURCE_DIR    every "$ command" in the README's
+#                                             examples, run in order in a copy
+#                                             of examples/ with the programs
+#                                             of BIN_DIR on the PATH, writes
+#                                             the lines shown below it
 set -euo pipefail
 
 fail() {
@@ -128,8 +133,39 @@ case ${1:-} in
     fi
     ;;
 
+  readme)
+    bin_dir=$2 source_dir=$3
+    mkdir "$scratch/work"
+    cp -R "$source_dir/examples" "$scratch/work/examples"
+    commands=0
+    # Each block's "$ " lines in turn, with the lines up to the next one (or
+    # the block's end) as the standard output expected.
+    run_example() {
+      [[ -n ${command-} ]] || return 0
+      commands=$((commands + 1))
+      actual=$(cd "$scratch/work" && PATH="$bin_dir:$PATH" bash -c "$command" 2>/dev/null) || true
+      [[ $actual == "$expected" ]] ||
+        fail "README: \$ $command"$'\n'"expected:"$'\n'"$expected"$'\n'"got:"$'\n'"$actual"
+      unset command
+    }
+    in_block=0
+    while IFS= read -r line; do
+      if [[ $line == '```'* ]]; then
+        run_example
+        in_block=$((!in_block))
+      elif ((in_block)) && [[ $line == '$ '* ]]; then
+        run_example
+        command=${line#'$ '} expected=""
+      elif ((in_block)) && [[ -n ${command-} ]]; then
+        expected+=${expected:+$'\n'}$line
+      fi
+    done <"$source_dir/README.md"
+    ((commands > 0)) || fail "no example command found in README.md"
+    echo "$commands README commands checked"
+    ;;
+
   *)
-    echo "usage: $0 options|values|man|install ..." >&2
+    echo "usage: $0 options|values|man|install|readme ..." >&2
     exit 2
     ;;
 esac
