@@ -828,7 +828,7 @@ TEST(Export, OutputValidatorBuiltAndRunAsAJudgeDoes) {
   ASSERT_EQ(std::system(
                 ("cp -r '" + package + "/output_validators/tree_checker' '" + copy + "'").c_str()),
             0);
-  ASSERT_EQ(std::system(("cd '" + copy + "' && ./build >/dev/null 2>&1").c_str()), 0);
+  ASSERT_TRUE(buildShared(copy, "./build >/dev/null 2>&1", {"build", "src"}, {"checker"}));
   std::string input = folder.write("test.in", kPath6);
   folder.write("judge.ans", "");
   folder.mkdir("feedback");

@@ -1,7 +1,9 @@
 #include "run_checker.h"
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -147,7 +150,14 @@ Folder::Folder() {
 }
 
 Folder::~Folder() {
-  if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+  // Removed in the process: the suites make thousands of folders, and a
+  // shell for each was a large part of their time.
+  if (path_.empty()) return;
+  auto removeOne = [](const char* path, const struct stat*, int, struct FTW*) {
+    std::remove(path);
+    return 0;
+  };
+  nftw(path_.c_str(), removeOne, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 std::string Folder::write(const std::string& name, const std::string& content) const {
@@ -164,4 +174,73 @@ std::string Folder::mkdir(const std::string& name) const {
   std::string dir = path_ + "/" + name;
   ::mkdir(dir.c_str(), 0755);
   return dir;
+}
+
+namespace {
+
+// FNV-1a, 64 bits: a key for the files and the command of a build.
+void mix(std::uint64_t& hash, const std::string& text) {
+  for (unsigned char byte : text) {
+    hash ^= byte;
+    hash *= 0x100000001b3ULL;
+  }
+  hash ^= 0xff;  // ends each piece, so that pieces cannot run together
+  hash *= 0x100000001b3ULL;
+}
+
+// The regular files nftw finds (it calls back without a context).
+std::vector<std::string>* filesFound = nullptr;
+
+int addFile(const char* path, const struct stat* info, int type, struct FTW*) {
+  if (type == FTW_F && S_ISREG(info->st_mode)) filesFound->push_back(path);
+  return 0;
+}
+
+}  // namespace
+
+bool buildShared(const std::string& dir, const std::string& command,
+                 const std::vector<std::string>& inputs, const std::vector<std::string>& products) {
+  auto inDir = [&](const std::string& line) {
+    return std::system(("cd '" + dir + "' && " + line).c_str()) == 0;
+  };
+  // The key: the compilers' identity, the command, and each input file's
+  // name within dir and content.
+  std::uint64_t key = 0xcbf29ce484222325ULL;
+  Folder scratch;
+  inDir("{ g++ --version; clang++ --version; } > '" + scratch.path() + "/v' 2>&1");
+  mix(key, slurp(scratch.path() + "/v"));
+  mix(key, command);
+  std::vector<std::string> files;
+  filesFound = &files;
+  for (const std::string& input : inputs)
+    nftw((dir + "/" + input).c_str(), addFile, 16, FTW_PHYS);
+  filesFound = nullptr;
+  std::sort(files.begin(), files.end());  // in an order of their own, not the folder's
+  for (const std::string& file : files) {
+    mix(key, file.substr(dir.size()));
+    mix(key, slurp(file));
+  }
+
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(key));
+  const std::string cache = std::string(CHECKER_SHARED_BUILDS) + "/" + name;
+  ::mkdir(CHECKER_SHARED_BUILDS, 0755);
+  // One test builds; another one running beside it waits, then copies.
+  int lock = open((cache + ".lock").c_str(), O_CREAT | O_RDWR, 0644);
+  if (lock < 0) return false;
+  flock(lock, LOCK_EX);
+  bool ok = true;
+  struct stat info {};
+  if (stat(cache.c_str(), &info) == 0) {
+    for (const std::string& product : products)
+      ok = ok && inDir("cp -p '" + cache + "/" + product + "' .");
+  } else {
+    const std::string part = cache + ".part";
+    ok = inDir(command) && inDir("rm -rf '" + part + "' && mkdir '" + part + "'");
+    for (const std::string& product : products)
+      ok = ok && inDir("cp -p '" + product + "' '" + part + "/'");
+    ok = ok && std::rename(part.c_str(), cache.c_str()) == 0;
+  }
+  close(lock);
+  return ok;
 }

@@ -77,3 +77,12 @@ class Folder {
  private:
   std::string path_;
 };
+
+// Runs `command` (a shell command line) in `dir` to build the files
+// `products` there from `inputs` (files and folders within dir), unless this
+// build's tests have built the same inputs with the same command and
+// compilers before: then the products are copied in from that build. The
+// suites export the same sources in several tests, and each compile of them
+// takes seconds. True when the products are in place.
+bool buildShared(const std::string& dir, const std::string& command,
+                 const std::vector<std::string>& inputs, const std::vector<std::string>& products);

@@ -262,10 +262,9 @@ TEST(ValidateInput, ExportedValidatorRunAsAJudgeDoes) {
   struct stat info {};
   EXPECT_NE(stat((dir + "/output_validators").c_str(), &info), 0);  // --only=input
   std::string copy = dir + "/copy";
-  ASSERT_EQ(std::system(("cp -r '" + dir + "/input_validators/tree_checker' '" + copy +
-                         "' && cd '" + copy + "' && ./build >/dev/null 2>&1")
-                            .c_str()),
-            0);
+  ASSERT_EQ(
+      std::system(("cp -r '" + dir + "/input_validators/tree_checker' '" + copy + "'").c_str()), 0);
+  ASSERT_TRUE(buildShared(copy, "./build >/dev/null 2>&1", {"build", "src"}, {"checker"}));
   folder.write("big.in", "4\n1 2\n2 3\n3 4\n");
   folder.mkdir("elsewhere");
   // From another directory, with a test group's flags.
