@@ -31,7 +31,9 @@
 # bad command line or plan line.
 #
 # CHECKER and GENERATOR name the programs to use; without them both are
-# built with CMake in build/ (BUILD_DIR names another folder).
+# built with CMake in build/ (BUILD_DIR names another folder). The solutions
+# are compiled with g++ and SOLUTION_CXXFLAGS (default -O2); SOLUTION_CACHE,
+# when set, is a folder that keeps them for the next run.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -184,6 +186,55 @@ drain() {
   running=0
 }
 
+# ---- The tests, each with its judge's answer ----
+makeTest() {
+  local t=$1 file="$work/tests/${names[$1]}"
+  local -a words
+  local status=0
+  if [ "${kinds[t]}" = generator ]; then
+    read -ra words <<<"${args[t]}"
+    "$GENERATOR" "${words[@]}" >"$file.in" 2>"$file.err" || status=$?
+  else
+    cp -- "${args[t]}" "$file.in" 2>"$file.err" || status=$?
+  fi
+  if ((status == 0)); then
+    "$CHECKER" --validate-input --max-n="$maxN" "$file.in" >/dev/null 2>"$file.err" || status=$?
+    if ((status == 42)); then
+      status=0
+      "$CHECKER" --order=optimal --answer="$answer" "$file.in" >"$file.ans" 2>"$file.err" ||
+        status=$?
+    else
+      status="not a test ($status)"
+    fi
+  fi
+  echo "$status" >"$work/status/test-$t"
+}
+
+start=$SECONDS
+for ((t = 0; t < count; t++)); do spawn makeTest "$t"; done
+drain
+bad=0
+for ((t = 0; t < count; t++)); do
+  read -r status <"$work/status/test-$t"
+  if [ "$status" != 0 ]; then
+    file="$work/tests/${names[t]}"
+    echo "$me: ${lines[t]}: ${kinds[t]} ${args[t]#"$planDir/"}: $(head -n 1 "$file.err") (status $status)" >&2
+    bad=1
+  fi
+done
+((bad == 0)) || exit 2
+# Two equal tests are one test twice: judging systems warn of them.
+declare -A seen=()
+for ((t = 0; t < count; t++)); do
+  sum=$(cksum <"$work/tests/${names[t]}.in")
+  if [ -n "${seen[$sum]:-}" ] && cmp -s "$work/tests/${names[seen[$sum]]}.in" "$work/tests/${names[t]}.in"; then
+    fail "${lines[t]}: the same test as ${lines[seen[$sum]]}"
+  fi
+  seen[$sum]=$t
+done
+echo "$me: $count tests written ($secrets secret) in $((SECONDS - start)) s" >&2
+start=$SECONDS
+
 # ---- The solutions, each as one source file with the answer form in it ----
 weakNames=()
 for source in "$root"/solutions/weak/*.cpp; do weakNames+=("$(basename -- "$source" .cpp)"); done
@@ -213,61 +264,30 @@ declare -A accepted=([optimal]=1)
 bash "$root/scripts/single-source.sh" --order=optimal --answer="$answer" >"$work/solutions/optimal.cpp"
 bash "$root/scripts/single-source.sh" --order=std --answer="$answer" >"$work/solutions/reference.cpp"
 for name in "${weakNames[@]}"; do writeWeak "$name" "$work/solutions/$name.cpp"; done
+# compile NAME: with g++ and SOLUTION_CXXFLAGS (-O2), or the program kept
+# in SOLUTION_CACHE from an earlier run for the same source and flags.
+read -ra cxxFlags <<<"${SOLUTION_CXXFLAGS--O2}"
 compile() {
-  local status=0
-  g++ -O2 -o "$work/solutions/$1" "$work/solutions/$1.cpp" 2>"$work/solutions/$1.err" || status=$?
+  local status=0 source="$work/solutions/$1.cpp" program="$work/solutions/$1" kept=""
+  if [ -n "${SOLUTION_CACHE:-}" ]; then
+    kept=$(printf '%s\n' "${cxxFlags[@]}" | cat - "$source" | cksum)
+    kept="$SOLUTION_CACHE/$1-${kept%% *}"
+    if [ -x "$kept" ]; then
+      cp -- "$kept" "$program"
+      echo 0 >"$work/status/compile-$1"
+      return
+    fi
+  fi
+  g++ ${cxxFlags[@]+"${cxxFlags[@]}"} -o "$program" "$source" 2>"$program.err" || status=$?
+  if ((status == 0)) && [ -n "$kept" ]; then
+    mkdir -p -- "$SOLUTION_CACHE" && cp -- "$program" "$kept.$$" && mv -- "$kept.$$" "$kept"
+  fi
   echo "$status" >"$work/status/compile-$1"
 }
 
-# ---- The tests, each with its judge's answer ----
-makeTest() {
-  local t=$1 file="$work/tests/${names[$1]}"
-  local -a words
-  local status=0
-  if [ "${kinds[t]}" = generator ]; then
-    read -ra words <<<"${args[t]}"
-    "$GENERATOR" "${words[@]}" >"$file.in" 2>"$file.err" || status=$?
-  else
-    cp -- "${args[t]}" "$file.in" 2>"$file.err" || status=$?
-  fi
-  if ((status == 0)); then
-    "$CHECKER" --validate-input --max-n="$maxN" "$file.in" >/dev/null 2>"$file.err" || status=$?
-    if ((status == 42)); then
-      status=0
-      "$CHECKER" --order=optimal --answer="$answer" "$file.in" >"$file.ans" 2>"$file.err" ||
-        status=$?
-    else
-      status="not a test ($status)"
-    fi
-  fi
-  echo "$status" >"$work/status/test-$t"
-}
-
-# The solutions compile while the tests are written: the largest files
-# first, so that the cores end together.
-start=$SECONDS
+# The largest files first, so that the cores end together.
 for name in "${solutionNames[@]}"; do spawn compile "$name"; done
-for ((t = 0; t < count; t++)); do spawn makeTest "$t"; done
 drain
-bad=0
-for ((t = 0; t < count; t++)); do
-  read -r status <"$work/status/test-$t"
-  if [ "$status" != 0 ]; then
-    file="$work/tests/${names[t]}"
-    echo "$me: ${lines[t]}: ${kinds[t]} ${args[t]#"$planDir/"}: $(head -n 1 "$file.err") (status $status)" >&2
-    bad=1
-  fi
-done
-((bad == 0)) || exit 2
-# Two equal tests are one test twice: judging systems warn of them.
-declare -A seen=()
-for ((t = 0; t < count; t++)); do
-  sum=$(cksum <"$work/tests/${names[t]}.in")
-  if [ -n "${seen[$sum]:-}" ] && cmp -s "$work/tests/${names[seen[$sum]]}.in" "$work/tests/${names[t]}.in"; then
-    fail "${lines[t]}: the same test as ${lines[seen[$sum]]}"
-  fi
-  seen[$sum]=$t
-done
 for name in "${solutionNames[@]}"; do
   read -r status <"$work/status/compile-$name"
   if [ "$status" != 0 ]; then
@@ -276,7 +296,7 @@ for name in "${solutionNames[@]}"; do
     exit 1
   fi
 done
-echo "$me: $count tests written ($secrets secret), ${#solutionNames[@]} solutions compiled in $((SECONDS - start)) s" >&2
+echo "$me: ${#solutionNames[@]} solutions compiled in $((SECONDS - start)) s" >&2
 
 # ---- Every solution on every test, judged as the package judges ----
 start=$SECONDS
