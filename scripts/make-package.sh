@@ -318,15 +318,14 @@ judge() {
       result="crashed (status ${status[0]})"
     else
       case ${status[1]} in
-        0 | 42)
-          result=1
-          [ ! -f "$feedback/score.txt" ] || read -r result <"$feedback/score.txt"
+        42)
+          result=1  # with --score, each 42 writes its score.txt anew
+          [ -z "$score" ] || read -r result <"$feedback/score.txt"
           ;;
         43) result=0 ;;
         *) result="judge error ${status[1]}: $why" ;;
       esac
     fi
-    rm -f "$feedback/score.txt"
     printf '%s\n%s\n' "$result" "$why" >"$work/status/run-$name-$t"
   done
 }

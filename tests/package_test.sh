@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/make-package.sh on a small plan: the package's layout and settings,
-# every solution told apart, the tests alone for another system, a plan too
-# weak to catch some solutions, and plan lines it refuses.
+# every solution told apart, a plan too weak to catch some solutions (as the
+# tests alone, for another system), and plan lines it refuses.
 #
 #   package_test.sh CHECKER GENERATOR SOURCE_DIR CACHE_DIR
 #
@@ -102,23 +102,21 @@ check "scoring: answers as edge numbers" cmp "$p/data/secret/03-random-8.ans" \
   <("$checker" --order=optimal --answer=indices "$p/data/secret/03-random-8.in")
 check "scoring: the form in the weak solutions" has "$p/submissions/partially_accepted/given.cpp" "#define ANSWER_INDICES"
 
-# The tests alone, for a system whose packages are made in its own interface.
-make folder --plan="$work/plan.txt" --max-n=60 --for=folder
-check "folder: status 0" [ "$status" = 0 ]
-check "folder: NN.in, NN.ans and the plan" diff <(cd "$work/folder" && ls) \
-  <(printf '%s\n' 01.ans 01.in 02.ans 02.in 03.ans 03.in 04.ans 04.in 05.ans 05.in plan.txt)
-check "folder: the tests in the plan's order" cmp "$work/folder/03.in" "$work/pass/data/secret/03-random-8.in"
-check "folder: the plan beside them" cmp "$work/folder/plan.txt" "$work/plan.txt"
-
-# A plan too weak: a path from one end catches the orders that follow the
-# input or a search from vertex 1, not the centre's nor the centroid's.
+# A plan too weak, written as the tests alone for a system whose packages
+# are made in its own interface: a path from one end catches the orders
+# that follow the input or a search from vertex 1, not the centre's nor the
+# centroid's.
 printf '%s\n' 'sample beaten.txt' 'secret generator path 5 --labels=keep --order=keep --keep-ends' >"$work/weak.txt"
-make weak --plan="$work/weak.txt"
+make weak --plan="$work/weak.txt" --for=folder
 check "too weak a plan: status 1" [ "$status" = 1 ]
 for name in bfs_centre centroid; do
   check "too weak a plan: $name named" has "$work/weak.err" "make-package.sh: no secret test catches solution $name"
 done
 check "too weak a plan: dfs caught" grep -q '^dfs *wrong_answer: caught by 1 of 1 secret tests: 02-path-5$' "$work/weak.out"
+check "folder: NN.in, NN.ans and the plan" diff <(cd "$work/weak" && ls) \
+  <(printf '%s\n' 01.ans 01.in 02.ans 02.in plan.txt)
+check "folder: the tests in the plan's order" cmp "$work/weak/02.in" "$work/pass/data/secret/02-path-5.in"
+check "folder: the plan beside them" cmp "$work/weak/plan.txt" "$work/weak.txt"
 
 # Plan lines and options refused, each naming what is wrong; nothing built.
 refuse() {  # refuse LINE MESSAGE: a plan of that line is refused with that message
