@@ -298,30 +298,30 @@ std::uint64_t seedOf(int argc, char** argv) {
 void traverse(Tree& tree, bool depthFirst) {
   const std::size_t count = static_cast<std::size_t>(tree.n);
   const std::size_t edges = tree.a.size();
-  std::vector<std::uint32_t> start(count + 2, 0);
+  BigVector<std::uint32_t> start(count + 2, 0);
   for (std::size_t i = 0; i < edges; ++i) {
     ++start[static_cast<std::size_t>(tree.a[i]) + 1];
     ++start[static_cast<std::size_t>(tree.b[i]) + 1];
   }
   for (std::size_t v = 1; v <= count + 1; ++v)
     start[v] += start[v - 1];
-  std::vector<int> list(2 * edges);
+  BigVector<int> list(2 * edges);
   {
-    std::vector<std::uint32_t> cursor(start.begin(), start.end() - 1);
+    BigVector<std::uint32_t> cursor(start.begin(), start.end() - 1);
     for (std::size_t i = 0; i < edges; ++i) {
       list[cursor[tree.a[i]]++] = tree.b[i];
       list[cursor[tree.b[i]]++] = tree.a[i];
     }
   }
-  std::vector<int>().swap(tree.a);
-  std::vector<int>().swap(tree.b);
+  BigVector<int>().swap(tree.a);
+  BigVector<int>().swap(tree.b);
   tree.a.reserve(edges);
   tree.b.reserve(edges);
   // parent[v]: the vertex v was found from (-1 for vertex 1, 0 unseen);
   // pending: the queue, or the stack with each vertex's next neighbour in
   // start[v].
-  std::vector<int> parent(count + 1, 0);
-  std::vector<int> pending;
+  BigVector<int> parent(count + 1, 0);
+  BigVector<int> pending;
   pending.reserve(count);
   parent[1] = -1;
   pending.push_back(1);
@@ -385,27 +385,52 @@ class Output {
   std::size_t used_ = 0;
 };
 
-void write(const Tree& tree, const std::vector<int>& label, bool randomEnds, Random& random) {
+// Fetches ahead into the cache where the compiler can be asked to: the
+// relabelling reads the labels in no order.
+inline void prefetch(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p);
+#else
+  static_cast<void>(p);
+#endif
+}
+
+// The edges, labelled, packed two ends to a 64-bit word (the first in the
+// high half): one place to move when they are shuffled.
+BigVector<std::uint64_t> packEdges(Tree& tree, const BigVector<int>& label) {
+  const std::size_t edges = tree.a.size();
+  BigVector<std::uint64_t> packed(edges);
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t i = 0; i < edges; ++i) {
+    std::uint32_t u = static_cast<std::uint32_t>(tree.a[i]);
+    std::uint32_t v = static_cast<std::uint32_t>(tree.b[i]);
+    if (!label.empty()) {
+      if (i + kAhead < edges) {
+        prefetch(&label[tree.a[i + kAhead]]);
+        prefetch(&label[tree.b[i + kAhead]]);
+      }
+      u = static_cast<std::uint32_t>(label[u]);
+      v = static_cast<std::uint32_t>(label[v]);
+    }
+    packed[i] = std::uint64_t{u} << 32 | v;
+  }
+  BigVector<int>().swap(tree.a);
+  BigVector<int>().swap(tree.b);
+  return packed;
+}
+
+void write(int n, const BigVector<std::uint64_t>& edges, bool randomEnds, Random& random) {
   static Output out;
-  out.number(static_cast<std::uint32_t>(tree.n));
+  out.number(static_cast<std::uint32_t>(n));
   out.byte('\n');
-  const bool relabel = !label.empty();
-  for (std::size_t i = 0; i < tree.a.size(); ++i) {
-    int u = tree.a[i];
-    int v = tree.b[i];
-    if (relabel) {
-      u = label[u];
-      v = label[v];
-    }
-    if (randomEnds && random.coin()) {
-      int t = u;
-      u = v;
-      v = t;
-    }
+  for (std::uint64_t edge : edges) {
+    auto u = static_cast<std::uint32_t>(edge >> 32);
+    auto v = static_cast<std::uint32_t>(edge);
+    if (randomEnds && random.coin()) std::swap(u, v);
     out.makeRoom();
-    out.number(static_cast<std::uint32_t>(u));
+    out.number(u);
     out.byte(' ');
-    out.number(static_cast<std::uint32_t>(v));
+    out.number(v);
     out.byte('\n');
   }
   out.finish();
@@ -484,7 +509,7 @@ int run(int argc, char** argv) {
   }
   // The draws, in turn: the shape's own, the labels, the order, the ends.
   if (order == Order::kBfs || order == Order::kDfs) traverse(tree, order == Order::kDfs);
-  std::vector<int> label;
+  BigVector<int> label;
   if (labels == Labels::kShuffle) {
     label.resize(static_cast<std::size_t>(n) + 1);
     for (int v = 0; v <= n; ++v)
@@ -496,14 +521,13 @@ int run(int argc, char** argv) {
       label[w] = t;
     }
   }
+  BigVector<std::uint64_t> edges = packEdges(tree, label);
+  BigVector<int>().swap(label);
   if (order == Order::kShuffle) {
-    for (std::size_t i = tree.a.size(); i >= 2; --i) {
-      std::size_t j = random.below(static_cast<std::uint32_t>(i));
-      std::swap(tree.a[i - 1], tree.a[j]);
-      std::swap(tree.b[i - 1], tree.b[j]);
-    }
+    for (std::size_t i = edges.size(); i >= 2; --i)
+      std::swap(edges[i - 1], edges[random.below(static_cast<std::uint32_t>(i))]);
   }
-  write(tree, label, randomEnds, random);
+  write(n, edges, randomEnds, random);
   return 0;
 }
 

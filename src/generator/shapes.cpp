@@ -34,10 +34,10 @@ Tree withEdges(int n) {
 Tree pruefer(int n, Random& random) {
   Tree tree = withEdges(n);
   if (n < 2) return tree;
-  std::vector<int> code(static_cast<std::size_t>(n) - 2);
+  BigVector<int> code(static_cast<std::size_t>(n) - 2);
   for (int& v : code)
     v = static_cast<int>(random.below(static_cast<std::uint32_t>(n)));
-  std::vector<int> degree(static_cast<std::size_t>(n), 1);
+  BigVector<int> degree(static_cast<std::size_t>(n), 1);
   for (int v : code)
     ++degree[v];
   int next = 0;

@@ -4,16 +4,16 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "big_vector.h"
 #include "generator/random.h"
 
 namespace gen {
 
 struct Tree {
   int n = 1;
-  std::vector<int> a;
-  std::vector<int> b;
+  BigVector<int> a;
+  BigVector<int> b;
   void add(int u, int v) {
     a.push_back(u);
     b.push_back(v);
