@@ -14,9 +14,13 @@
 
 namespace tree_io {
 
-// The test: n vertices, edge i (0 <= i < n-1) joins x[i] and y[i].
+// The test: n vertices, edge i (0 <= i < n-1) joins edges[i].x and
+// edges[i].y.
+struct Edge {
+  int x, y;
+};
 int n = 0;
-std::vector<int> x, y;
+std::vector<Edge> edges;
 // The way from a vertex to a neighbour: the neighbour and the edge.
 struct Arc {
   int to, edge;
@@ -72,28 +76,27 @@ inline void put(unsigned value, char end) {
 inline void read() {
   n = detail::number();
   if (n < 1) n = 1;
-  x.resize(n - 1);
-  y.resize(n - 1);
-  for (int i = 0; i + 1 < n; ++i) {
-    x[i] = detail::number();
-    y[i] = detail::number();
+  edges.resize(n - 1);
+  for (Edge& edge : edges) {
+    edge.x = detail::number();
+    edge.y = detail::number();
   }
 }
 
 // Builds the adjacency lists of the test read.
 inline void adjacency() {
   adjStart.assign(n + 2, 0);
-  for (int i = 0; i + 1 < n; ++i) {
-    ++adjStart[x[i]];
-    ++adjStart[y[i]];
+  for (const Edge& edge : edges) {
+    ++adjStart[edge.x];
+    ++adjStart[edge.y];
   }
   for (int v = 1; v <= n + 1; ++v)
     adjStart[v] += adjStart[v - 1];
   // adjStart[v] is now where v's arcs end: filled from the last edge back.
   adj.resize(2 * (n - 1));
   for (int i = n - 2; i >= 0; --i) {
-    adj[--adjStart[y[i]]] = {x[i], i};
-    adj[--adjStart[x[i]]] = {y[i], i};
+    adj[--adjStart[edges[i].y]] = {edges[i].x, i};
+    adj[--adjStart[edges[i].x]] = {edges[i].y, i};
   }
 }
 
@@ -108,8 +111,8 @@ inline void write(const std::vector<int>& order) {
   detail::put(static_cast<unsigned>(n), '\n');
 #endif
   for (int e : order) {
-    detail::put(static_cast<unsigned>(x[e]), ' ');
-    detail::put(static_cast<unsigned>(y[e]), '\n');
+    detail::put(static_cast<unsigned>(edges[e].x), ' ');
+    detail::put(static_cast<unsigned>(edges[e].y), '\n');
   }
 #endif
   detail::flush();
