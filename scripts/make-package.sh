@@ -203,8 +203,6 @@ makeTest() {
       status=0
       "$CHECKER" --order=optimal --answer="$answer" "$file.in" >"$file.ans" 2>"$file.err" ||
         status=$?
-    else
-      status="not a test ($status)"
     fi
   fi
   echo "$status" >"$work/status/test-$t"
@@ -218,7 +216,8 @@ for ((t = 0; t < count; t++)); do
   read -r status <"$work/status/test-$t"
   if [ "$status" != 0 ]; then
     file="$work/tests/${names[t]}"
-    echo "$me: ${lines[t]}: ${kinds[t]} ${args[t]#"$planDir/"}: $(head -n 1 "$file.err") (status $status)" >&2
+    why=$(head -n 1 "$file.err")
+    echo "$me: ${lines[t]}: ${kinds[t]} ${args[t]#"$planDir/"}: ${why:-exit status $status}" >&2
     bad=1
   fi
 done
