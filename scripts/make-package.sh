@@ -75,8 +75,9 @@ while (($# > 0)); do
 done
 (($# == 1)) || usage
 dir=$1
-[[ $maxN =~ ^[1-9][0-9]{0,7}$ ]] && ((maxN <= 10000000)) ||
+if [[ ! $maxN =~ ^[1-9][0-9]{0,7}$ ]] || ((maxN > 10000000)); then
   fail "--max-n must be a whole number from 1 to 10000000: '$maxN'"
+fi
 [ -f "$plan" ] || fail "no such plan file: $plan"
 if [ -e "$dir" ] && [ -n "$(ls -A -- "$dir")" ]; then
   fail "$dir is not empty: the package goes into a new or empty folder"
@@ -142,10 +143,9 @@ while IFS= read -r text || [ -n "$text" ]; do
   else
     ((${#words[@]} == 2)) || fail "$where: a test file's line is the group and the file's path alone"
     line=("${words[1]}")
-    case $line in /*) ;; *) line=("$planDir/$line") ;; esac
+    case ${words[1]} in /*) ;; *) line=("$planDir/${words[1]}") ;; esac
     [ -f "${line[0]}" ] || fail "$where: no such test file: ${words[1]}"
-    line=("${line[0]}")
-    kind=file
+    kind="file"
     name=$(basename -- "${words[1]}")
     name=${name%.*}
   fi

@@ -11,7 +11,7 @@ set -euo pipefail
 checker=$1
 generator=$2
 root=$3
-export CHECKER=$checker GENERATOR=$generator SOLUTION_CXXFLAGS=-O0 SOLUTION_CACHE=$4
+export CHECKER=$checker GENERATOR=$generator SOLUTION_CXXFLAGS="-O0 -Wall -Wextra -Wpedantic -Werror" SOLUTION_CACHE=$4
 if ! command -v g++ >/dev/null; then
   echo "package_test skipped: g++ not found, and the solutions are compiled with it"
   exit 77
