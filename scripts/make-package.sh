@@ -22,10 +22,10 @@
 # and submissions/. --for=folder writes the tests alone, NN.in and NN.ans,
 # numbered in the plan's order, with the plan beside them as plan.txt.
 #
-# Then each solution (solutions/weak/*.cpp, and the reference's and an
-# optimal order written from the checker's sources) runs on each test and
-# the checker judges its answer in validator mode with the package's flags,
-# on every core. Exit status 0 only when every accepted solution passes
+# Before anything is written, each solution (solutions/weak/*.cpp, and the
+# reference's and an optimal order written from the checker's sources) runs
+# on each test and the checker judges its answer in validator mode with the
+# package's flags, on every core. Exit status 0 only when every accepted solution passes
 # every test and every other one fails (or scores below full) on some
 # secret test; 1 otherwise, naming the solution no test catches; 2 for a
 # bad command line or plan line.
@@ -169,6 +169,15 @@ for ((t = 0; t < count; t++)); do names+=("$(printf '%0*d' "$width" $((t + 1)))-
 work=$(mktemp -d)
 trap 'rm -rf -- "$work"' EXIT
 mkdir "$work/tests" "$work/status" "$work/solutions" "$work/out"
+# The flags as the checker takes them in validator mode (a --score rule it
+# does not know is a usage error), tried on a tree of one vertex.
+echo 1 >"$work/one.in"
+if ! "$CHECKER" "$work/one.in" "$work/one.in" "$work/out" "${flags[@]}" <"$work/one.in" \
+  2>"$work/flags.err"; then
+  if [ "$(head -c 12 "$work/flags.err")" = "usage error:" ]; then
+    fail "$(head -n 1 "$work/flags.err")"
+  fi
+fi
 
 # Runs its arguments in the background, as many at once as there are cores.
 cores=$(nproc 2>/dev/null || echo 2)

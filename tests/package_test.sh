@@ -139,6 +139,9 @@ check "the same test twice: status 2" [ "$status" = 2 ]
 check "the same test twice: named" has "$work/bad.err" "make-package.sh: $work/bad.txt:3: the same test as $work/bad.txt:1"
 make bad --plan="$work/plan.txt" --accept=answer
 check "--accept=answer: a usage error" [ "$status" = 2 ]
+make bad --plan="$work/plan.txt" --score=linear:0
+check "a score rule the checker refuses: status 2" [ "$status" = 2 ]
+check "a score rule the checker refuses: its line" grep -q "^make-package.sh: usage error: --score takes" "$work/bad.err"
 
 if ((failures > 0)); then
   echo "$failures checks failed" >&2
