@@ -9,24 +9,20 @@ using namespace tree_io;
 int main() {
   read();
   adjacency();
-  // The vertices renumbered 0..n-1 in depth-first preorder from vertex 1,
-  // so that the parts searched below lie close together in memory.
-  std::vector<int> rank(n + 1, -1), byRank;
+  // The vertices renumbered 0..n-1 breadth first from vertex 1: the
+  // children of a vertex get consecutive numbers, and so do its
+  // descendants at each depth, so that the parts searched below lie close
+  // together in memory.
+  std::vector<int> rank(n + 1, -1), byRank{1};
   byRank.reserve(n);
-  {
-    std::vector<int> stack{1};
-    rank[1] = 0;
-    while (!stack.empty()) {
-      int v = stack.back();
-      stack.pop_back();
-      rank[v] = static_cast<int>(byRank.size());
-      byRank.push_back(v);
-      for (int k = adjStart[v + 1]; k-- > adjStart[v];)
-        if (rank[adj[k].to] < 0) {
-          rank[adj[k].to] = n;  // seen
-          stack.push_back(adj[k].to);
-        }
-    }
+  rank[1] = 0;
+  for (std::size_t head = 0; head < byRank.size(); ++head) {
+    int v = byRank[head];
+    for (int k = adjStart[v]; k < adjStart[v + 1]; ++k)
+      if (rank[adj[k].to] < 0) {
+        rank[adj[k].to] = static_cast<int>(byRank.size());
+        byRank.push_back(adj[k].to);
+      }
   }
   std::vector<int> start(n + 1, 0);
   std::vector<Arc> arcs(adj.size());
