@@ -5,40 +5,53 @@
 
 using namespace tree_io;
 
-// Breadth-first from s: the vertices in the order reached, each with the
-// position in this list of the vertex it was reached from (-1 for s);
-// order, when given, gets the edges as reached.
-struct Reached {
-  int vertex, from;
-};
-std::vector<Reached> search(int s, std::vector<int>* order = nullptr) {
-  std::vector<Reached> queue{{s, -1}};
-  queue.reserve(n);
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    int v = queue[head].vertex;
-    int parent = queue[head].from < 0 ? 0 : queue[queue[head].from].vertex;
-    for (int k = adjStart[v]; k < adjStart[v + 1]; ++k) {
-      Arc arc = adj[k];
-      if (arc.to == parent) continue;
-      if (order) order->push_back(arc.edge);
-      queue.push_back({arc.to, static_cast<int>(head)});
-    }
-  }
-  return queue;
-}
-
 int main() {
   read();
+  // A centre: the last vertex left when the leaves are peeled off, layer
+  // by layer. Per vertex, its neighbours left: how many, and their numbers
+  // xor-ed together, which is the one neighbour's number when one is left.
+  struct Left {
+    int count, xored;
+  };
+  std::vector<Left> left(n + 1, {0, 0});
+  for (const Edge& edge : edges) {
+    ++left[edge.x].count;
+    left[edge.x].xored ^= edge.y;
+    ++left[edge.y].count;
+    left[edge.y].xored ^= edge.x;
+  }
+  std::vector<int> queue;
+  queue.reserve(n);
+  for (int v = 1; v <= n; ++v)
+    if (left[v].count <= 1) queue.push_back(v);
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    int v = queue[head];
+    if (left[v].count == 0) continue;  // the last of two
+    int u = left[v].xored;
+    left[v].count = 0;
+    left[u].xored ^= v;
+    if (--left[u].count == 1) queue.push_back(u);
+  }
+  int centre = queue.back();
+  std::vector<Left>().swap(left);
+
   adjacency();
-  int a = search(1).back().vertex;  // one end of a longest path
-  std::vector<Reached> fromA = search(a);
-  std::vector<int> path;  // positions in fromA, from the other end back to a
-  for (int at = static_cast<int>(fromA.size()) - 1; at >= 0; at = fromA[at].from)
-    path.push_back(at);
-  int centre = fromA[path[path.size() / 2]].vertex;
-  std::vector<Reached>().swap(fromA);
   std::vector<int> order;
   order.reserve(n - 1);
-  search(centre, &order);
+  // Breadth first from the centre, each vertex with the one it was reached from.
+  struct Reached {
+    int vertex, from;
+  };
+  std::vector<Reached> reached{{centre, 0}};
+  reached.reserve(n);
+  for (std::size_t head = 0; head < reached.size(); ++head) {
+    Reached at = reached[head];
+    for (int k = adjStart[at.vertex]; k < adjStart[at.vertex + 1]; ++k) {
+      Arc arc = adj[k];
+      if (arc.to == at.from) continue;
+      order.push_back(arc.edge);
+      reached.push_back({arc.to, at.vertex});
+    }
+  }
   write(order);
 }
