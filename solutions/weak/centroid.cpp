@@ -9,66 +9,60 @@ using namespace tree_io;
 int main() {
   read();
   adjacency();
-  // The vertices renumbered 0..n-1 breadth first from vertex 1: the
-  // children of a vertex get consecutive numbers, and so do its
-  // descendants at each depth, so that the parts searched below lie close
-  // together in memory.
-  std::vector<int> rank(n + 1, -1), byRank{1};
+  // The tree rooted at vertex 1, its vertices renumbered 0..n-1 breadth
+  // first: a parent before its children, the children of a vertex
+  // consecutive (children[v] up to children[v + 1]).
+  std::vector<int> rank(n + 1, -1), byRank{1}, parent(n, -1), children(n + 1, 1);
   byRank.reserve(n);
   rank[1] = 0;
   for (std::size_t head = 0; head < byRank.size(); ++head) {
     int v = byRank[head];
+    children[head] = static_cast<int>(byRank.size());
     for (int k = adjStart[v]; k < adjStart[v + 1]; ++k)
       if (rank[adj[k].to] < 0) {
         rank[adj[k].to] = static_cast<int>(byRank.size());
+        parent[byRank.size()] = static_cast<int>(head);
         byRank.push_back(adj[k].to);
       }
   }
-  std::vector<int> start(n + 1, 0);
-  std::vector<Arc> arcs(adj.size());
-  for (int r = 0; r < n; ++r) {
-    int v = byRank[r];
-    start[r + 1] = start[r] + (adjStart[v + 1] - adjStart[v]);
-    for (int k = adjStart[v]; k < adjStart[v + 1]; ++k)
-      arcs[start[r] + (k - adjStart[v])] = {rank[adj[k].to], adj[k].edge};
-  }
+  children[n] = n;
+  // size[v]: the vertices of v's subtree still in v's part.
+  std::vector<int> size(n, 1);
+  for (int v = n - 1; v > 0; --v)
+    size[parent[v]] += size[v];
 
+  // Each part is known by its top vertex, the nearest to vertex 1, level
+  // by level. Its centroid is found walking down from the top into the
+  // child that holds more than half the part.
   std::vector<int> order;
   order.reserve(n - 1);
   std::vector<char> removed(n, 0);
-  std::vector<int> parent(n, -1), size(n, 0), part;
-  part.reserve(n);
-  std::vector<int> starts{0};  // one vertex of each part still to cut, level by level
-  for (std::size_t next = 0; next < starts.size(); ++next) {
-    // The part's vertices, breadth first from its start.
-    part.assign(1, starts[next]);
-    parent[starts[next]] = -1;
-    for (std::size_t head = 0; head < part.size(); ++head) {
-      int v = part[head];
-      size[v] = 1;
-      for (int k = start[v]; k < start[v + 1]; ++k) {
-        int u = arcs[k].to;
-        if (u == parent[v] || removed[u]) continue;
-        parent[u] = v;
-        part.push_back(u);
-      }
-    }
-    // Subtree sizes from the leaves up; the centroid is the first vertex,
-    // deepest first, whose subtree holds at least half the part.
-    int total = static_cast<int>(part.size()), centroid = part[0];
-    for (std::size_t i = part.size(); i-- > 1;) {
-      int v = part[i];
-      if (2 * size[v] >= total) {
-        centroid = v;
-        break;
-      }
-      size[parent[v]] += size[v];
+  std::vector<int> tops{0};
+  for (std::size_t next = 0; next < tops.size(); ++next) {
+    int top = tops[next], total = size[top], centroid = top;
+    for (bool down = true; down;) {
+      down = false;
+      for (int child = children[centroid]; child < children[centroid + 1]; ++child)
+        if (!removed[child] && 2 * size[child] > total) {
+          centroid = child;
+          down = true;
+          break;
+        }
     }
     removed[centroid] = 1;
-    for (int k = start[centroid]; k < start[centroid + 1]; ++k) {
-      if (removed[arcs[k].to]) continue;
-      order.push_back(arcs[k].edge);
-      starts.push_back(arcs[k].to);
+    // The part above the centroid keeps its top and loses the centroid's
+    // subtree.
+    if (centroid != top)
+      for (int v = parent[centroid];; v = parent[v]) {
+        size[v] -= size[centroid];
+        if (v == top) break;
+      }
+    int v = byRank[centroid];
+    for (int k = adjStart[v]; k < adjStart[v + 1]; ++k) {
+      int u = rank[adj[k].to];
+      if (removed[u]) continue;
+      order.push_back(adj[k].edge);
+      tops.push_back(u == parent[centroid] ? top : u);
     }
   }
   write(order);
