@@ -7,6 +7,7 @@
 #   scripts/export-validators.sh --for=testlib [--flags="..."] [--input-flags="..."] DIR
 #   scripts/export-validators.sh --for=cms|syzoj|hustoj|qduoj|coci [--flags="..."] DIR
 #   scripts/export-validators.sh --for=lemon|arbiter [--name=PROBLEM] [--flags="..."] DIR
+#   scripts/export-validators.sh --for=generator DIR
 #
 # package (the default) writes PACKAGE_DIR/output_validators/NAME/ and
 # PACKAGE_DIR/input_validators/NAME/ (NAME: tree_checker by default; --only
@@ -34,13 +35,17 @@
 # Each compiles alone with g++ (C++14 or later); see docs/judging.md for
 # each system's recipe.
 #
+# --for=generator writes the test generator as one C++17 source,
+# DIR/generator.cpp, that compiles alone with g++ -O2, for systems that run
+# a setter's generator themselves (see docs/setting.md).
+#
 # --flags are the checker's flags that the judging system will not pass
 # (--accept=optimal --score=ratio, say), --input-flags the input
 # validator's (--max-n=100000): they go before the flags a system passes.
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 [--for=package|testlib|cms|lemon|arbiter|syzoj|hustoj|qduoj|coci]" \
+  echo "usage: $0 [--for=package|testlib|cms|lemon|arbiter|syzoj|hustoj|qduoj|coci|generator]" \
     "[--only=output|input] [--one-file] [--name=PROBLEM] [--flags=\"...\"]" \
     "[--input-flags=\"...\"] DIR [NAME]" >&2
   exit 2
@@ -55,7 +60,7 @@ inputFlags=()
 while (($# > 0)); do
   case "$1" in
     --for=package | --for=testlib | --for=cms | --for=lemon | --for=arbiter | --for=syzoj | \
-      --for=hustoj | --for=qduoj | --for=coci) target=${1#--for=} ;;
+      --for=hustoj | --for=qduoj | --for=coci | --for=generator) target=${1#--for=} ;;
     --only=output | --only=input) only=${1#--only=} ;;
     --one-file) oneFileOnly=1 ;;
     --name=*) problem=${1#--name=} ;;
@@ -104,6 +109,10 @@ if [ "$target" != package ] || ((oneFileOnly)); then
   (($# == 1)) && [ -z "$only" ] || usage
   dir=$1
   mkdir -p -- "$dir"
+  if [ "$target" = generator ] && ((${#flags[@]} > 0)); then
+    echo "$0: --flags: the generator takes its options on its own command line" >&2
+    exit 2
+  fi
   if [ "$target" != testlib ] && ((${#inputFlags[@]} > 0)); then
     echo "$0: --input-flags: only package and testlib take an input validator" >&2
     exit 2
@@ -131,6 +140,10 @@ if [ "$target" != package ] || ((oneFileOnly)); then
     syzoj) oneSource "$dir/spj_cpp17.cpp" syzoj ;;
     hustoj) oneSource "$dir/spj.cc" hustoj ;;
     qduoj | coci) oneSource "$dir/checker.cpp" "$target" ;;
+    generator)
+      bash "$oneFile" --generator >"$dir/generator.cpp"
+      echo "$dir/generator.cpp"
+      ;;
   esac
   exit 0
 fi

@@ -14,14 +14,24 @@
 #   scripts/single-source.sh --check [ARG]...
 #
 # only checks the ARGs that way (exit status 2 and a message if one is not).
+#
+#   scripts/single-source.sh --generator > generator.cpp
+#
+# writes the test generator instead, as one file that compiles alone the
+# same way: its own sources and the checker's that it calls (the
+# reference, the least depth and what they need).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 src=$root/src
 version=$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
 checkOnly=0
+generator=0
 if [ "${1:-}" = --check ]; then
   checkOnly=1
+  shift
+elif [ "${1:-}" = --generator ] && (($# == 1)); then
+  generator=1
   shift
 fi
 baked=""
@@ -70,10 +80,19 @@ if ((judgeOnly)); then
   esac
 fi
 
+headerList=$(cd "$src" && ls -- *.h interfaces/*.h)
+if ((generator)); then
+  # The generator's files, and the checker's that the hard search calls.
+  sources="big_vector.cpp tree_store.cpp bfs_tree.cpp conquer.cpp optimum.cpp safe_text.cpp
+           $(cd "$src" && ls -- generator/*.cpp)"
+  headerList="big_vector.h checker.h bfs_tree.h conquer.h optimum.h failure.h safe_text.h system.h
+              $(cd "$src" && ls -- generator/*.h)"
+fi
+
 # The headers in an order where each comes after those it includes.
 localIncludes() { sed -n 's/^#include "\(.*\)"$/\1/p' "$1"; }
 headers=()
-left=$(cd "$src" && ls -- *.h interfaces/*.h)
+left=$headerList
 while [ -n "$left" ]; do
   next=""
   progress=0
@@ -103,8 +122,13 @@ body() {
 }
 
 {
-  echo "// The tree edge-order checker $version as one source file, generated from"
-  echo "// its sources; do not edit: generate it again."
+  if ((generator)); then
+    echo "// The test generator of the tree edge-order checker $version as one source"
+    echo "// file, generated from its sources; do not edit: generate it again."
+  else
+    echo "// The tree edge-order checker $version as one source file, generated from"
+    echo "// its sources; do not edit: generate it again."
+  fi
   echo "#define CHECKER_VERSION \"$version\""
   if [ -n "$baked" ]; then echo "#define CHECKER_BAKED_ARGS $baked"; fi
   if ((judgeOnly)); then echo "#define CHECKER_JUDGE_ONLY"; fi

@@ -377,6 +377,7 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
 }
 
 void solve(BigVector<int>* levels) {
+  stdDep = 0;
   if (n <= 1) return;
   prepare();
   cutLevel = levels;

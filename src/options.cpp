@@ -611,28 +611,6 @@ void checkCombinations(Options& options, const Given& given, int operands, char*
 
 }  // namespace
 
-void showSafely(const char* text, char* out, unsigned size) {
-  constexpr unsigned kShown = 80;  // bytes of the text shown at most
-  unsigned used = 0;
-  unsigned shown = 0;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
-    if (shown == kShown || used + 8 >= size) {
-      std::memcpy(out + used, "...", 4);
-      return;
-    }
-    ++shown;
-    if (*p == '\\') {
-      out[used++] = '\\';
-      out[used++] = '\\';
-    } else if (*p >= 0x20 && *p < 0x7f) {
-      out[used++] = static_cast<char>(*p);
-    } else {
-      used += static_cast<unsigned>(std::snprintf(out + used, size - used, "\\x%02x", *p));
-    }
-  }
-  out[used] = '\0';
-}
-
 Options parseOptions(int argc, char** argv) {
   // Started with no arguments at all, not even a name: as if named.
   static char name[] = "checker";

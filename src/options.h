@@ -2,6 +2,8 @@
 // checker [OPTION]... with the operands of a judging interface.
 #pragma once
 
+#include "safe_text.h"
+
 // Which solution an option names.
 enum class Solution { kNone, kYour, kStd, kOptimal };
 
@@ -74,8 +76,3 @@ struct Options {
 // "usage error: ..." line to standard error and ends it with status 2, or
 // as the judging interface it names tells a fault of the judge's side.
 Options parseOptions(int argc, char** argv);
-
-// Writes `text` into out (size bytes, at least 8) the way a message may show
-// a piece of outside input: bytes other than printable ASCII as \xNN, a
-// backslash as \\, and cut with "..." when it is long.
-void showSafely(const char* text, char* out, unsigned size);
