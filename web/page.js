@@ -146,7 +146,7 @@
   // blue (the larger depth of the two views); the highlight is magenta, a
   // hue no level uses.
   const levelColour = (level, depth) =>
-    `hsl(${Math.round(depth > 1 ? ((level - 1) / (depth - 1)) * 230 : 0)},80%,42%)`;
+    `hsl(${depth > 1 ? Math.round(((level - 1) / (depth - 1)) * 2300) / 10 : 0},80%,42%)`;
   const partColour = (root) => `hsl(${Math.round((root * 137.508) % 360)},65%,72%)`;
   const HIGHLIGHT = '#e000e0';
   const levelStyle = document.createElement('style');
@@ -162,7 +162,7 @@
     'text{font-family:sans-serif;pointer-events:none}' +
     'line[data-edge]{stroke-linecap:round}' +
     '.halo{stroke:#111;stroke-linecap:round;stroke-linejoin:round;fill:none}' +
-    '.labels text{text-anchor:middle;fill:#222;paint-order:stroke;stroke:#fff;stroke-width:0.25em}' +
+    '.labels text{fill:#222;paint-order:stroke;stroke:#fff;stroke-width:0.25em}' +
     '.names text{text-anchor:middle;fill:#222}' +
     'circle[data-vertex]{fill:#ddd;stroke:#555}' +
     'rect.chain{stroke:#111;stroke-width:1.5}' +
@@ -265,7 +265,7 @@
       panel.tree.innerHTML =
         `<g class="zoom">${markup.tree.halo}` +
         `<g class="edges" stroke-width="${markup.tree.width}"></g><g class="vertices"></g>` +
-        `<g class="names">${markup.names}</g><g class="labels">${groups.join('')}</g></g>`;
+        `<g class="names">${markup.names}</g><g class="labels" text-anchor="middle">${groups.join('')}</g></g>`;
       resetZoom(panel.tree);
       const edgesGroup = $('.edges', panel.tree);
       const vertexGroup = $('.vertices', panel.tree);
@@ -355,10 +355,7 @@
 
   // An edge (or its cut) marked in both tree views and both trees of cuts,
   // and its details given for each view.
-  let marked = 0;
   function mark(e) {
-    if (e === marked) return;
-    marked = e;
     for (const el of document.querySelectorAll('[data-highlight]')) el.removeAttribute('data-highlight');
     for (const panel of panels) {
       const line = panel.tree.querySelector(`[data-edge="${e}"]`);

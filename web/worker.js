@@ -387,9 +387,12 @@ function layoutTree(n, from, to) {
     if (folded[v]) continue;
     const d = depth[v];
     const mid = (lo[v] + hi[v]) / 2;
-    if (k > 0) at(v, ring[d], mid);
+    // A chain folded from the root starts at radius 1 whatever the ring
+    // (the root's edges are rays: each stays in its own wedge).
+    const radius = d === 1 && folds(v) ? 1 : ring[d];
+    if (k > 0) at(v, radius, mid);
     if (folds(v)) {
-      foldChain(v, ring[d], mid, (hi[v] - lo[v]) / 2);
+      foldChain(v, radius, mid, (hi[v] - lo[v]) / 2);
       continue;
     }
     // The angle the children share.

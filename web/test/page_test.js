@@ -10,6 +10,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const vm = require('vm');
 const { spawnSync } = require('child_process');
 
 const SKIP = 77;
@@ -193,6 +194,7 @@ async function main() {
     }
     await checkDownloads(page, downloads);
     await checkControls(page);
+    await checkDrawing(page);
     if (screenshot) {
       await page.select('#answer-form', 'input');
       await page.evaluate((t) => window.treeChecker.show(t, 'your'), generate('caterpillar', 60, 3));
@@ -387,6 +389,234 @@ async function measureBig(page, n) {
     );
   }
   same(await page.$eval('#stdout', (e) => e.textContent), native(['--optimal'], input).stdout, 'the report of the large tree');
+}
+
+// --- the drawing ----------------------------------------------------------------
+// Segments a-b and c-d cross (properly: an end on the other, or a shared
+// end, is not a crossing).
+function crosses([ax, ay, bx, by], [cx, cy, dx, dy]) {
+  const side = (px, py, qx, qy, rx, ry) => Math.sign((qx - px) * (ry - py) - (qy - py) * (rx - px));
+  return (
+    side(ax, ay, bx, by, cx, cy) * side(ax, ay, bx, by, dx, dy) < 0 &&
+    side(cx, cy, dx, dy, ax, ay) * side(cx, cy, dx, dy, bx, by) < 0
+  );
+}
+// The pairs of items (boxes [x0, y0, x1, y1]) that `meet`, found through a
+// grid of cells of `cell` units.
+function pairsMeeting(boxes, cell, meet) {
+  const grid = new Map();
+  let count = 0;
+  const seen = new Set();
+  boxes.forEach((b, i) => {
+    for (let gx = Math.floor(b[0] / cell); gx <= Math.floor(b[2] / cell); gx++) {
+      for (let gy = Math.floor(b[1] / cell); gy <= Math.floor(b[3] / cell); gy++) {
+        const key = `${gx},${gy}`;
+        const list = grid.get(key) || [];
+        for (const j of list) {
+          if (seen.has(j * boxes.length + i)) continue;
+          seen.add(j * boxes.length + i);
+          if (meet(j, i)) count++;
+        }
+        list.push(i);
+        grid.set(key, list);
+      }
+    }
+  });
+  return count;
+}
+// The edges that cross, the circles that overlap, in a drawing given as
+// edges {e: [x1, y1, x2, y2]} (with their vertices) and circles {v: [cx, cy, r]}.
+function readability(drawing) {
+  const edges = Object.values(drawing.edges);
+  const ends = edges.map((l) => [`${l[0]},${l[1]}`, `${l[2]},${l[3]}`]);
+  const crossings = pairsMeeting(
+    edges.map((l) => [Math.min(l[0], l[2]), Math.min(l[1], l[3]), Math.max(l[0], l[2]), Math.max(l[1], l[3])]),
+    20,
+    (i, j) => !ends[i].some((p) => ends[j].includes(p)) && crosses(edges[i], edges[j]),
+  );
+  const circles = Object.values(drawing.circles);
+  const overlaps = pairsMeeting(
+    circles.map(([x, y, r]) => [x - r, y - r, x + r, y + r]),
+    10,
+    (i, j) => Math.hypot(circles[i][0] - circles[j][0], circles[i][1] - circles[j][1]) < circles[i][2] + circles[j][2] - 1e-9,
+  );
+  return { edgePairs: (edges.length * (edges.length - 1)) / 2, crossings, overlaps };
+}
+// The lines and circles of the worker's markup (or of a view in the page).
+function drawingOfMarkup(markup) {
+  const drawing = { edges: {}, circles: {} };
+  for (const m of markup.matchAll(/<line [^>]*data-edge="(\d+)"[^>]* x1="([^"]+)" y1="([^"]+)" x2="([^"]+)" y2="([^"]+)"/g)) {
+    drawing.edges[m[1]] = m.slice(2).map(Number);
+  }
+  for (const m of markup.matchAll(/<circle data-vertex="(\d+)" cx="([^"]+)" cy="([^"]+)" r="([^"]+)"/g)) {
+    drawing.circles[m[1]] = m.slice(2).map(Number);
+  }
+  return drawing;
+}
+const drawingOfView = (page, view) =>
+  page.$eval(view, (svg) => {
+    const drawing = { edges: {}, circles: {} };
+    for (const l of svg.querySelectorAll('[data-edge]')) {
+      drawing.edges[l.dataset.edge] = ['x1', 'y1', 'x2', 'y2'].map((a) => Number(l.getAttribute(a)));
+    }
+    for (const c of svg.querySelectorAll('circle[data-vertex]')) {
+      drawing.circles[c.dataset.vertex] = ['cx', 'cy', 'r'].map((a) => Number(c.getAttribute(a)));
+    }
+    return drawing;
+  });
+
+// The layout, off the page: the worker's own code run here on trees of
+// every shape and size, no edges crossing and no circles overlapping in the
+// markup it writes (and at most 1% of edge pairs crossing at 5000).
+function checkLayouts() {
+  const context = { self: {}, TextEncoder, TextDecoder };
+  vm.createContext(context);
+  vm.runInContext(
+    `${fs.readFileSync(path.join(__dirname, '..', 'worker.js'), 'utf8')}\nself.drawing = { layoutTree, treeMarkup, vertexMarkup };`,
+    context,
+  );
+  const { layoutTree, treeMarkup, vertexMarkup } = context.self.drawing;
+  const table = [];
+  for (const shape of ['path', 'star', 'broom', 'caterpillar', 'spider', 'binary', 'random', 'deep-random']) {
+    for (const n of [2, 3, 7, 60, 500, 2000]) table.push([shape, n]);
+  }
+  table.push(['random', 5000], ['caterpillar', 5000]);
+  for (const [shape, n] of table) {
+    const edges = edgesOf(generate(shape, n, n));
+    const from = Int32Array.from([0, ...edges.map((e) => e[0])]);
+    const to = Int32Array.from([0, ...edges.map((e) => e[1])]);
+    const geo = layoutTree(n, from, to);
+    const levels = Int32Array.from(edges, (_, i) => 1 + (i % 7));
+    const tree = treeMarkup(n, geo, from, to, levels, Int32Array.from([1]));
+    const got = readability(drawingOfMarkup(tree.edges.join('') + vertexMarkup(n, geo).vertices.join('')));
+    const crossingsAllowed = n > 2000 ? Math.floor(got.edgePairs / 100) : 0;
+    check(
+      got.crossings <= crossingsAllowed && got.overlaps === 0,
+      `the layout of a ${shape} of ${n}: ${got.crossings} edge pairs cross, ${got.overlaps} circle pairs overlap`,
+    );
+  }
+}
+
+// The drawing in the page: the same coordinates on every show() and in
+// both views, readable, its labels apart at every zoom, one colour per
+// level, the linked highlight, the icicle's widths.
+async function checkDrawing(page) {
+  checkLayouts();
+  const input = generate('random', 2000, 21);
+  const n = 2000;
+  await page.select('.panel[data-panel="1"] .solution', 'std');
+  await page.evaluate((t) => window.treeChecker.show(t, 'your'), input);
+  const first = await drawingOfView(page, '#tree-view');
+  const second = await drawingOfView(page, '#tree-view-2');
+  await page.evaluate((t) => window.treeChecker.show(t, 'your'), input);
+  same(await drawingOfView(page, '#tree-view'), first, 'the same input shown twice: the same coordinates');
+  same(second.edges, first.edges, 'both views: the same coordinates');
+  const got = readability(first);
+  same([got.crossings, got.overlaps, Object.keys(first.edges).length], [0, 0, n - 1], 'a random tree of 2000: no edges crossing, no circles overlapping');
+
+  // Labels: apart from each other and from the vertices, at the fitted zoom
+  // and zoomed in, more of them when zoomed in.
+  const labelsShown = () =>
+    page.$eval('#tree-view', (svg) =>
+      [...svg.querySelectorAll('.labels text')]
+        .filter((t) => t.getClientRects().length > 0)
+        .map((t) => {
+          const b = t.getBBox();
+          return [b.x, b.y, b.x + b.width, b.y + b.height];
+        }),
+    );
+  const circles = Object.values(first.circles);
+  const labelsApart = (boxes, what) => {
+    const eps = 1e-3;
+    const meetBox = (a, b) => a[0] < b[2] - eps && b[0] < a[2] - eps && a[1] < b[3] - eps && b[1] < a[3] - eps;
+    const overlapping = pairsMeeting(boxes, 20, (i, j) => meetBox(boxes[i], boxes[j]));
+    const onVertices = boxes.filter((b) =>
+      circles.some(([x, y, r]) => Math.hypot(Math.max(b[0] - x, 0, x - b[2]), Math.max(b[1] - y, 0, y - b[3])) < r - eps),
+    ).length;
+    same([overlapping, onVertices], [0, 0], `${what}: labels overlapping each other, labels on a vertex`);
+  };
+  const fitted = await labelsShown();
+  labelsApart(fitted, 'the fitted zoom');
+  const box = await (await page.$('#tree-view')).boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  for (let k = 0; k < 6; k++) await page.mouse.wheel({ deltaY: -300 });
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const zoomed = await labelsShown();
+  labelsApart(zoomed, 'zoomed in');
+  check(zoomed.length > fitted.length, `more labels zoomed in: ${fitted.length}, then ${zoomed.length}`);
+
+  // One colour per level in both views, with a legend; the highlight a
+  // colour of its own.
+  const colours = await page.evaluate(() => {
+    const of = (view) => {
+      const byLevel = {};
+      for (const l of document.querySelectorAll(`${view} [data-edge]`)) byLevel[l.dataset.level] = getComputedStyle(l).stroke;
+      return byLevel;
+    };
+    return { a: of('#tree-view'), b: of('#tree-view-2'), legend: document.querySelectorAll('#legend .swatch').length };
+  });
+  const common = Object.keys(colours.a).filter((level) => level in colours.b);
+  check(common.length > 1, 'the two views share levels');
+  same(common.map((l) => colours.a[l]), common.map((l) => colours.b[l]), 'a level has the same colour in both views');
+  check(colours.legend > 0, 'a legend of the levels');
+
+  // The highlight: an edge hovered in one view is marked in both views and
+  // its cut in both trees of cuts, each view's details given.
+  const json = JSON.parse(native(['--json', '--optimal'], input).stdout);
+  const e = json.your.chain[1];
+  const marked = await page.evaluate((edge) => {
+    const line = document.querySelector(`#tree-view [data-edge="${edge}"]`);
+    line.dispatchEvent(new PointerEvent('pointerover', { bubbles: true }));
+    return {
+      marked: [...document.querySelectorAll('[data-highlight]')].map(
+        (el) => `${el.closest('svg').id} ${el.dataset.edge || ''}${el.dataset.cut || ''}`,
+      ),
+      stroke: getComputedStyle(line).stroke,
+      details: [...document.querySelectorAll('.details')].map((d) => d.textContent),
+    };
+  }, e);
+  same(marked.marked.sort(), ['cuts-view', 'cuts-view-2', 'tree-view', 'tree-view-2'].map((v) => `${v} ${e}`).sort(), 'an edge hovered: marked in every view');
+  check(!Object.values(colours.a).includes(marked.stroke), `the highlight's colour is no level's: ${marked.stroke}`);
+  check(
+    marked.details.every((d) => d.startsWith(`edge ${e} (`)),
+    `an edge hovered: its details in both views: ${marked.details}`,
+  );
+
+  // The icicle: each cut's box as wide as its part (the component of the
+  // edges of its level or more that holds it), with its level and size.
+  const parts = partSizes(n, edgesOf(input), json.your.levels);
+  const boxes = await page.$$eval('#cuts-view rect[data-cut]', (rects) =>
+    rects.map((r) => [Number(r.dataset.cut), Number(r.dataset.level), Number(r.dataset.size), Number(r.getAttribute('width'))]),
+  );
+  same(
+    boxes.sort((a, b) => a[0] - b[0]).map(([cut, level, size, width]) => [cut, level, size, Math.round((width * n) / 640)]),
+    json.your.levels.map((level, i) => [i + 1, level, parts[i], parts[i]]),
+    'the tree of cuts: each cut a box as wide as its part, with its level and size',
+  );
+}
+
+// The vertices of the part each edge cuts: the component holding the edge
+// among the edges of its level or more.
+function partSizes(n, edges, levels) {
+  const parent = Array.from({ length: n + 1 }, (_, v) => v);
+  const size = new Array(n + 1).fill(1);
+  const find = (v) => (parent[v] === v ? v : (parent[v] = find(parent[v])));
+  const order = levels.map((_, i) => i).sort((a, b) => levels[b] - levels[a]);
+  const sizes = [];
+  for (let k = 0; k < order.length; ) {
+    let j = k;
+    while (j < order.length && levels[order[j]] === levels[order[k]]) j++;
+    for (const i of order.slice(k, j)) {
+      const [a, b] = [find(edges[i][0]), find(edges[i][1])];
+      if (a !== b) {
+        parent[a] = b;
+        size[b] += size[a];
+      }
+    }
+    for (const i of order.slice(k, j)) sizes[i] = size[find(edges[i][0])];
+    k = j;
+  }
+  return sizes;
 }
 
 main()
