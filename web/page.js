@@ -115,17 +115,41 @@
     current = { result: { report }, judging };
     setScale();
     for (const panel of panels) drawPanel(panel);
+    let fallback = false;
+    let result;
     if (report.status !== 0) {
-      $('#busy').hidden = true;
-      return;
+      // An answer that is not an order of the test's edges: the test's
+      // tree still drawn, by the reference's levels, if the test is one.
+      await analysis.catch(() => null);
+      if (judging && mine === generation) {
+        const alone = { input, answer: null, form, args: [], files: {}, drawLimit: DRAW_LIMIT, topLevels: TOP_LEVELS };
+        result = await call('analyse', alone, 1).catch(() => null);
+        fallback = result !== null && !result.failure && result.n >= 2;
+      }
+      if (mine !== generation) return;
+      if (!fallback) {
+        $('#busy').hidden = true;
+        return;
+      }
+    } else {
+      result = await analysis.catch((e) => ({ failure: failed(e) }));
     }
-    const result = await analysis.catch((e) => ({ failure: failed(e) }));
     if (mine !== generation) return;
     $('#busy').hidden = true;
     result.report = report;
-    current = { result, judging };
+    current = { result, judging, fallback };
     const drawable = !result.failure && result.n >= 2;
-    if (result.failure) {
+    const first = firstWord(input);
+    if (fallback) {
+      note.hidden = false;
+      note.textContent =
+        "The answer is not an order of the test's edges (the error above): the test's tree is drawn by the reference's levels.";
+    } else if (!judging && result.n === 0 && first !== '' && !/^\d+$/.test(first)) {
+      note.hidden = false;
+      note.textContent =
+        `No vertex count was read: the input's first word (${JSON.stringify(first.slice(0, 24))}${first.length > 24 ? '…' : ''}) ` +
+        'is not a count, so the report is that of an empty tree.';
+    } else if (result.failure) {
       note.hidden = false;
       note.textContent = `The drawing's run failed: ${result.failure.stderr}`;
     } else if (drawable && result.n > DRAW_LIMIT) {
@@ -137,6 +161,13 @@
     current.layout = drawable && result.layout ? result.layout : null;
     setScale();
     await Promise.all(panels.map(drawPanel));
+  }
+
+  // The first word of a text or of bytes (up to 64 bytes of it).
+  function firstWord(value) {
+    const head = typeof value === 'string' ? value.slice(0, 256) : new TextDecoder().decode(value.subarray(0, 256));
+    const word = head.trimStart().split(/\s/)[0];
+    return word.slice(0, 64);
   }
 
   // --- drawing ----------------------------------------------------------------
@@ -177,10 +208,14 @@
   const fmt = (v) => Math.round(v * 100) / 100;
   // A frame for the page between two pieces of a drawing: each frame lays
   // out one piece.
+  const FRAME_MARKUP = 40000; // characters of markup inserted in a frame
   const breathe = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 
+  // The solution a view draws: the one chosen, or the reference's when an
+  // answer could not be held against the test.
+  const solutionName = (panel) => (current.fallback ? 'std' : panel.select.value);
   function solutionOf(panel) {
-    return current.result.solutions[panel.select.value];
+    return current.result.solutions[solutionName(panel)];
   }
 
   function edgeText(e, s) {
@@ -227,7 +262,7 @@
     panel.details.textContent = 'Hover over or tap an edge, a vertex or a cut.';
     panel.tree.style.display = '';
     const result = current && current.result;
-    if (!result || result.report.status !== 0 || result.failure || !(result.n >= 2)) {
+    if (!result || (result.report.status !== 0 && !current.fallback) || result.failure || !(result.n >= 2)) {
       panel.slider.max = 0;
       panel.slider.value = 0;
       $('.k', panel.root).textContent = '0';
@@ -251,7 +286,7 @@
     const shownNow = current;
     let markup;
     try {
-      markup = await call('drawing', { key: current.result.drawingKey, solution: panel.select.value }, 1);
+      markup = await call('drawing', { key: current.result.drawingKey, solution: solutionName(panel) }, 1);
     } catch {
       return;
     }
@@ -278,12 +313,18 @@
     panel.cuts.innerHTML = '<g class="boxes"></g><g class="texts"></g>';
     for (const piece of markup.icicle.boxes) pieces.push([$('.boxes', panel.cuts), piece]);
     for (const piece of markup.icicle.texts) pieces.push([$('.texts', panel.cuts), piece]);
+    // Pieces of a small drawing go in together.
+    let budget = 0;
     for (const [group, piece] of pieces) {
-      await breathe();
-      if (panel.token !== token) return;
+      if (budget + piece.length > FRAME_MARKUP) {
+        await breathe();
+        if (panel.token !== token) return;
+        budget = 0;
+      }
+      budget += piece.length;
       group.insertAdjacentHTML('beforeend', piece);
     }
-    showParts(panel);
+    showParts(panel, Number(panel.slider.value) === 0);
   }
 
   // The parts left after the first k levels of cuts: the components of the
@@ -307,7 +348,10 @@
     return part;
   }
 
-  function showParts(panel) {
+  // The parts after the slider's levels: their count and largest, and
+  // (unless `counted` only: a drawing just made shows one part) each
+  // vertex's part.
+  function showParts(panel, counted = false) {
     const { n, edges } = current.result;
     const s = solutionOf(panel);
     const k = Number(panel.slider.value);
@@ -321,7 +365,7 @@
       largest = Math.max(largest, size[part[v]]);
     }
     $('.parts', panel.root).textContent = `${count} part${count === 1 ? '' : 's'}, the largest of ${largest} vertices`;
-    if (!current.layout) return;
+    if (!current.layout || counted) return;
     for (const c of panel.tree.querySelectorAll('circle[data-vertex]')) {
       const v = Number(c.dataset.vertex);
       c.setAttribute('data-part', part[v]);
@@ -547,11 +591,18 @@
     later();
     return null;
   };
+  // The examples menu and the file pickers name what is loaded, or nothing
+  // once the text is edited.
+  const forget = (...controls) => {
+    for (const control of controls) control.value = '';
+  };
   inputArea.addEventListener('input', () => {
     heldInput = typed(inputArea);
+    forget($('#examples'), $('#input-file'));
   });
   answerArea.addEventListener('input', () => {
     heldAnswer = typed(answerArea);
+    forget($('#answer-file'));
   });
   for (const id of ['#answer-form', '#opt-optimal', '#opt-explain']) $(id).addEventListener('change', update);
   $('#check').addEventListener('click', update);
@@ -560,6 +611,7 @@
       const file = picker.files[0];
       if (!file) return;
       set(new Uint8Array(await file.arrayBuffer()), file.name);
+      if (picker.id === 'input-file') forget($('#examples'));
       update();
     });
   pick($('#input-file'), setInput);
@@ -575,6 +627,7 @@
     const ex = examples[Number(event.target.value)];
     if (!ex) return;
     setInput(ex.text, ex.name);
+    forget($('#input-file'));
     update();
   });
 
@@ -590,6 +643,7 @@
       clearTimeout(timer);
       setInput(text);
       setAnswer(answer ? answer.text : '');
+      forget($('#examples'), $('#input-file'), $('#answer-file'));
       if (answer && answer.form) $('#answer-form').value = answer.form;
       panels[0].select.value = solution;
       panels[0].slider.value = 0;
@@ -605,6 +659,7 @@
   const first = examples.find((ex) => ex.name === 'beaten.txt') || examples[0];
   if (first) {
     setInput(first.text, first.name);
+    $('#examples').value = String(examples.indexOf(first));
     update();
   }
 })();

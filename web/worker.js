@@ -247,6 +247,7 @@ const FOLD = 6;
 // The tree of cuts: its width, and the height of a level.
 const ICICLE_W = 640;
 const ICICLE_ROW = 18;
+const ICICLE_TEXTS = 400;
 const fmt = (v) => Math.round(v * 100) / 100;
 
 // The adjacency of the tree, in compressed rows: the neighbours of v are
@@ -649,7 +650,7 @@ function median(values) {
 function vertexMarkup(n, geo) {
   const { x, y, r } = geo;
   const items = [];
-  for (let v = 1; v <= n; v++) items.push(`<circle data-vertex="${v}" cx="${x[v]}" cy="${y[v]}" r="${r[v]}" stroke-width="${fmt(r[v] / 6)}"/>`);
+  for (let v = 1; v <= n; v++) items.push(`<circle data-vertex="${v}" data-part="1" cx="${x[v]}" cy="${y[v]}" r="${r[v]}" stroke-width="${fmt(r[v] / 6)}"/>`);
   const names = [];
   if (n <= 100) {
     for (let v = 1; v <= n; v++) {
@@ -673,8 +674,10 @@ function icicleMarkup(n, s, maxLevel, chainEdges) {
   const texts = [];
   const font = 11;
   const fits = (text, width) => width >= text.length * DIGIT * font + 4;
+  // Labels for the top ICICLE_TEXTS rows at most (each one costs the page
+  // a text's layout).
   const label = (text, x0, width, row) => {
-    if (fits(text, width)) {
+    if (row < ICICLE_TEXTS && fits(text, width)) {
       texts.push(`<text x="${fmt(x0 + width / 2)}" y="${fmt(row * ICICLE_ROW + ICICLE_ROW / 2)}" dy="0.35em">${text}</text>`);
     }
   };

@@ -96,6 +96,7 @@ cases.push({ name: 'path of 2100', input: generate('path-random', 2100, 8), big:
 cases.push({ name: 'caterpillar of 6000 (above the drawing limit)', input: generate('caterpillar', 6000, 9), big: true });
 cases.push({ name: 'one vertex', input: '1\n' });
 cases.push({ name: 'empty input', input: '' });
+cases.push({ name: 'no count: a word first', input: 'three\n1 2\n2 3\n', noCount: true });
 cases.push({ name: 'malformed: a letter', input: '3\n1 2\n2 x\n' });
 cases.push({ name: 'malformed: an edge missing', input: '4\n1 2\n2 3\n' });
 cases.push({ name: 'malformed: a vertex out of range', input: '3\n1 2\n2 4\n' });
@@ -223,6 +224,7 @@ async function checkShown(page, c, solution) {
     ]),
     cuts: document.querySelectorAll('#cuts-view [data-cut]').length,
     chain: [...document.querySelectorAll('.panel[data-panel="0"] .chain li')].map((li) => li.textContent),
+    note: document.querySelector('#note').hidden ? '' : document.querySelector('#note').textContent,
   }));
   const treeArgs = c.answer ? [`--tree=${TREE_FILE}`, `--answer=${c.answer.form}`] : [];
   const stdin = c.answer ? c.answer.text : c.input;
@@ -230,9 +232,25 @@ async function checkShown(page, c, solution) {
   const report = native([...treeArgs, '--optimal'], stdin, treeText);
   same({ stdout: shown.stdout, stderr: shown.stderr }, { stdout: report.stdout, stderr: report.stderr }, `${what}: the report`);
   if (report.status !== 0) {
-    same(shown.edges.length + shown.cuts, 0, `${what}: nothing drawn on failing input`);
+    // A wrong answer: the test's tree drawn by the reference's levels, with
+    // a note; nothing drawn on an input that fails.
+    const alone = c.answer ? native(['--json'], c.input) : null;
+    if (alone && alone.status === 0) {
+      same(
+        shown.edges.sort((a, b) => a[0] - b[0]),
+        JSON.parse(alone.stdout).std.levels.map((level, i) => [i + 1, level]),
+        `${what}: the test's tree drawn by the reference's levels`,
+      );
+      check(/not an order of the test's edges/.test(shown.note), `${what}: the note says why: ${shown.note}`);
+    } else {
+      same(shown.edges.length + shown.cuts, 0, `${what}: nothing drawn on failing input`);
+    }
     return;
   }
+  check(
+    /No vertex count was read/.test(shown.note) === !!c.noCount,
+    `${what}: a note if and only if no vertex count was read: ${shown.note}`,
+  );
   const json = JSON.parse(native([...treeArgs, '--json', '--optimal'], stdin, treeText).stdout);
   const n = json.n;
   const levels = n >= 2 ? json[solution].levels : [];
@@ -304,6 +322,11 @@ async function checkDownloads(page, dir) {
   same(depthOf(optimal), stated('Minimum recursion depth of any solution'), 'the optimal order downloaded: its depth');
   const svg = await fetched('.panel[data-panel="0"] .download-svg', 'your-tree.svg');
   check(svg.startsWith('<svg') && (svg.match(/data-edge=/g) || []).length === 299, 'the drawing downloaded as SVG, every edge in it');
+  const depth = JSON.parse(native(['--json'], input).stdout).your.depth;
+  check(
+    svg.includes(`<title>your order: depth ${depth}, 300 vertices</title>`) && /class="legend"/.test(svg) && /\.l1\{stroke:/.test(svg),
+    'the SVG downloaded: its title, its legend and its colours',
+  );
 }
 
 // The page's own controls: a bundled example chosen, a file picked (run as
@@ -332,6 +355,9 @@ async function checkControls(page) {
   await act(() => page.select('#examples', value));
   const tie = fs.readFileSync(path.join(examplesDir, name));
   same(await report(), wanted(native(['--optimal'], tie)), 'an example chosen: its report');
+  same(await page.$eval('#examples', (s) => s.value), value, 'an example chosen: the menu names it');
+  await act(() => page.type('#input', ' '));
+  same(await page.$eval('#examples', (s) => s.value), '', 'the text edited: the menu names no example');
 
   const odd = path.join(work, 'odd.txt');
   fs.writeFileSync(odd, Buffer.from('3\n1 2\n2 \xff\n', 'latin1'));
