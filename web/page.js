@@ -449,6 +449,28 @@
       download(name, svgOf(panel), 'image/svg+xml');
     });
     zoomable(panel.tree);
+    // Zoom mode (on small screens): one finger moves the drawing.
+    const modeButton = $('.zoom-mode', panel.root);
+    const setMode = (on) => {
+      panel.tree.classList.toggle('zooming', on);
+      modeButton.setAttribute('aria-pressed', String(on));
+    };
+    modeButton.addEventListener('click', () => setMode(!panel.tree.classList.contains('zooming')));
+    panel.tree.addEventListener('click', (event) => {
+      if (event.pointerType === 'touch' || (window.matchMedia && matchMedia('(pointer: coarse)').matches)) setMode(true);
+    });
+  }
+  // On a narrow screen one view at a time, with a switch.
+  for (const button of document.querySelectorAll('#view-switch button')) {
+    button.addEventListener('click', () => {
+      $('#views').dataset.shown = button.dataset.show;
+      for (const b of document.querySelectorAll('#view-switch button')) b.setAttribute('aria-pressed', String(b === button));
+      const svg = panels[Number(button.dataset.show)].tree;
+      if (svg.zoom) {
+        svg.zoom.bucket = -1;
+        applyZoom(svg);
+      }
+    });
   }
 
   // The drawing as shown, fitted, with a title (the solution, its depth, n)
@@ -534,23 +556,48 @@
       },
       { passive: false },
     );
+    // A mouse drags the drawing; on a touch screen one finger drags it only
+    // in zoom mode (else the page scrolls), and two fingers pinch it.
     let drag = null;
+    const touches = new Map();
+    let pinch = null;
+    const spread = () => {
+      const [a, b] = [...touches.values()];
+      return { d: Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY), p: at({ clientX: (a.clientX + b.clientX) / 2, clientY: (a.clientY + b.clientY) / 2 }) };
+    };
     svg.addEventListener('pointerdown', (event) => {
       if (!svg.zoom) return;
+      if (event.pointerType === 'touch') {
+        touches.set(event.pointerId, event);
+        if (touches.size === 2) {
+          pinch = spread();
+          drag = null;
+          return;
+        }
+        if (!svg.classList.contains('zooming')) return;
+      }
       drag = { p: at(event), tx: svg.zoom.tx, ty: svg.zoom.ty };
     });
     svg.addEventListener('pointermove', (event) => {
+      if (touches.has(event.pointerId)) touches.set(event.pointerId, event);
+      if (pinch && touches.size === 2) {
+        const now = spread();
+        if (pinch.d > 0) zoomBy(now.p, now.d / pinch.d);
+        pinch = now;
+        return;
+      }
       if (!drag || !(event.buttons & 1)) return;
       const p = at(event);
       svg.zoom.tx = drag.tx + p.x - drag.p.x;
       svg.zoom.ty = drag.ty + p.y - drag.p.y;
       applyZoom(svg);
     });
-    const stop = () => {
+    const stop = (event) => {
+      touches.delete(event.pointerId);
+      if (touches.size < 2) pinch = null;
       drag = null;
     };
-    svg.addEventListener('pointerup', stop);
-    svg.addEventListener('pointerleave', stop);
+    for (const kind of ['pointerup', 'pointercancel', 'pointerleave']) svg.addEventListener(kind, stop);
     svg.addEventListener('dblclick', () => {
       if (svg.zoom) resetZoom(svg);
     });

@@ -610,16 +610,7 @@ function treeMarkup(n, geo, from, to, levels, chainEdges) {
   // The halo: one path under the chain's edges, wider than they are.
   const halo = [];
   for (const e of chainEdges) halo.push(`M${x[from[e]]} ${y[from[e]]}L${x[to[e]]} ${y[to[e]]}`);
-  const lines = [];
-  for (let e = 1; e < n; e++) {
-    const a = from[e];
-    const b = to[e];
-    const level = levels[e - 1];
-    lines.push(
-      `<line class="l${level}${onChain[e] ? ' chain' : ''}" data-edge="${e}" data-level="${level}" ` +
-        `x1="${x[a]}" y1="${y[a]}" x2="${x[b]}" y2="${y[b]}"${onChain[e] ? ` stroke-width="${fmt(width * 2.2)}"` : ''}/>`,
-    );
-  }
+  const lines = edgeLines(n, geo, from, to, levels, onChain, width);
   const labels = placeLabels(n, geo, from, to, levels, onChain);
   const groups = Array.from({ length: BUCKETS }, () => []);
   for (let e = 1; e < n; e++) {
@@ -640,6 +631,22 @@ function treeMarkup(n, geo, from, to, levels, chainEdges) {
     edges: chunked(lines),
     labels: labelChunks,
   };
+}
+
+// The edges, one element each, classed by level (for the page's colours).
+function edgeLines(n, geo, from, to, levels, onChain, width) {
+  const { x, y } = geo;
+  const lines = [];
+  for (let e = 1; e < n; e++) {
+    const a = from[e];
+    const b = to[e];
+    const level = levels[e - 1];
+    lines.push(
+      `<line class="l${level}${onChain[e] ? ' chain' : ''}" data-edge="${e}" data-level="${level}" ` +
+        `x1="${x[a]}" y1="${y[a]}" x2="${x[b]}" y2="${y[b]}"${onChain[e] ? ` stroke-width="${fmt(width * 2.2)}"` : ''}/>`,
+    );
+  }
+  return lines;
 }
 
 function median(values) {

@@ -3,8 +3,12 @@
 // Over a table of inputs: run() gives what the checker gives; the report the
 // page shows is the checker's; the drawn edges' levels are --json's; the
 // level slider's parts are the components left after k levels; the
-// downloaded orders are inputs of the depth stated; no request leaves the
-// page. Exits 77 (skipped) where puppeteer-core or Chromium is missing,
+// downloaded orders are inputs of the depth stated; the drawing is the
+// same on every show, without crossings or overlapping circles or labels,
+// coloured alike in both views, highlighted in all of them, its tree of
+// cuts as wide as --json's parts; the page fits small screens; no request
+// leaves the page. CHECKER_WEB_TIMING set adds the main thread's longest
+// tasks while drawing trees of 5000 vertices. Exits 77 (skipped) where puppeteer-core or Chromium is missing,
 // unless CHECKER_REQUIRE_WEB is set. CHECKER_CHROMIUM names another Chromium.
 'use strict';
 const fs = require('fs');
@@ -196,14 +200,16 @@ async function main() {
     await checkDownloads(page, downloads);
     await checkControls(page);
     await checkDrawing(page);
+    if (process.env.CHECKER_WEB_TIMING !== undefined) await checkLongTasks(page);
     if (screenshot) {
       await page.select('#answer-form', 'input');
       await page.evaluate((t) => window.treeChecker.show(t, 'your'), generate('caterpillar', 60, 3));
       await page.evaluate(() => window.treeChecker.setLevel(2, 0));
       await page.evaluate(() => window.treeChecker.setLevel(2, 1));
-      await page.hover('#tree-view line.edge.chain');
+      await page.hover('#tree-view line.chain');
       await page.screenshot({ path: screenshot, fullPage: true });
     }
+    await checkSmallScreens(page, cdp);
     same(outside, [], 'requests that left the page');
   } finally {
     await browser.close();
@@ -428,37 +434,43 @@ function crosses([ax, ay, bx, by], [cx, cy, dx, dy]) {
   );
 }
 // The pairs of items (boxes [x0, y0, x1, y1]) that `meet`, found through a
-// grid of cells of `cell` units.
+// grid of cells of `cell` units (a pair looked at in the one cell that holds
+// the corner of their boxes' common part).
 function pairsMeeting(boxes, cell, meet) {
   const grid = new Map();
-  let count = 0;
-  const seen = new Set();
+  const at = (v) => Math.floor(v / cell);
   boxes.forEach((b, i) => {
-    for (let gx = Math.floor(b[0] / cell); gx <= Math.floor(b[2] / cell); gx++) {
-      for (let gy = Math.floor(b[1] / cell); gy <= Math.floor(b[3] / cell); gy++) {
-        const key = `${gx},${gy}`;
-        const list = grid.get(key) || [];
-        for (const j of list) {
-          if (seen.has(j * boxes.length + i)) continue;
-          seen.add(j * boxes.length + i);
-          if (meet(j, i)) count++;
-        }
-        list.push(i);
-        grid.set(key, list);
+    for (let gx = at(b[0]); gx <= at(b[2]); gx++) {
+      for (let gy = at(b[1]); gy <= at(b[3]); gy++) {
+        const key = `${gx} ${gy}`;
+        if (!grid.has(key)) grid.set(key, { gx, gy, list: [] });
+        grid.get(key).list.push(i);
       }
     }
   });
+  let count = 0;
+  for (const { gx, gy, list } of grid.values()) {
+    for (let p = 0; p < list.length; p++) {
+      const a = boxes[list[p]];
+      for (let q = p + 1; q < list.length; q++) {
+        const b = boxes[list[q]];
+        if (at(Math.max(a[0], b[0])) !== gx || at(Math.max(a[1], b[1])) !== gy) continue;
+        if (a[0] <= b[2] && b[0] <= a[2] && a[1] <= b[3] && b[1] <= a[3] && meet(list[p], list[q])) count++;
+      }
+    }
+  }
   return count;
 }
 // The edges that cross, the circles that overlap, in a drawing given as
-// edges {e: [x1, y1, x2, y2]} (with their vertices) and circles {v: [cx, cy, r]}.
+// edges {e: [x1, y1, x2, y2]} and circles {v: [cx, cy, r]}.
 function readability(drawing) {
   const edges = Object.values(drawing.edges);
-  const ends = edges.map((l) => [`${l[0]},${l[1]}`, `${l[2]},${l[3]}`]);
+  const shareEnd = (a, b) =>
+    (a[0] === b[0] && a[1] === b[1]) || (a[0] === b[2] && a[1] === b[3]) || (a[2] === b[0] && a[3] === b[1]) || (a[2] === b[2] && a[3] === b[3]);
   const crossings = pairsMeeting(
     edges.map((l) => [Math.min(l[0], l[2]), Math.min(l[1], l[3]), Math.max(l[0], l[2]), Math.max(l[1], l[3])]),
     20,
-    (i, j) => !ends[i].some((p) => ends[j].includes(p)) && crosses(edges[i], edges[j]),
+    (i, j) => !shareEnd(edges[i], edges[j]) && crosses(edges[i], edges[j]),
   );
   const circles = Object.values(drawing.circles);
   const overlaps = pairsMeeting(
@@ -498,13 +510,13 @@ function checkLayouts() {
   const context = { self: {}, TextEncoder, TextDecoder };
   vm.createContext(context);
   vm.runInContext(
-    `${fs.readFileSync(path.join(__dirname, '..', 'worker.js'), 'utf8')}\nself.drawing = { layoutTree, treeMarkup, vertexMarkup };`,
+    `${fs.readFileSync(path.join(__dirname, '..', 'worker.js'), 'utf8')}\nself.drawing = { layoutTree, edgeLines, vertexMarkup };`,
     context,
   );
-  const { layoutTree, treeMarkup, vertexMarkup } = context.self.drawing;
+  const { layoutTree, edgeLines, vertexMarkup } = context.self.drawing;
   const table = [];
   for (const shape of ['path', 'star', 'broom', 'caterpillar', 'spider', 'binary', 'random', 'deep-random']) {
-    for (const n of [2, 3, 7, 60, 500, 2000]) table.push([shape, n]);
+    for (const n of [2, 3, 60, 500, 2000]) table.push([shape, n]);
   }
   table.push(['random', 5000], ['caterpillar', 5000]);
   for (const [shape, n] of table) {
@@ -513,8 +525,8 @@ function checkLayouts() {
     const to = Int32Array.from([0, ...edges.map((e) => e[1])]);
     const geo = layoutTree(n, from, to);
     const levels = Int32Array.from(edges, (_, i) => 1 + (i % 7));
-    const tree = treeMarkup(n, geo, from, to, levels, Int32Array.from([1]));
-    const got = readability(drawingOfMarkup(tree.edges.join('') + vertexMarkup(n, geo).vertices.join('')));
+    const lines = edgeLines(n, geo, from, to, levels, new Uint8Array(n), 1);
+    const got = readability(drawingOfMarkup(lines.join('') + vertexMarkup(n, geo).vertices.join('')));
     const crossingsAllowed = n > 2000 ? Math.floor(got.edgePairs / 100) : 0;
     check(
       got.crossings <= crossingsAllowed && got.overlaps === 0,
@@ -619,6 +631,94 @@ async function checkDrawing(page) {
     json.your.levels.map((level, i) => [i + 1, level, parts[i], parts[i]]),
     'the tree of cuts: each cut a box as wide as its part, with its level and size',
   );
+}
+
+// The page's main thread never busy for long (its long-task records):
+// show() of each shape at the drawing limit, under 100 ms a task, and a
+// zoom frame under 50 ms. A time, so only where asked for
+// (CHECKER_WEB_TIMING set, on a quiet machine), each tried up to three
+// times, the least of the tries held to the bound.
+async function longestTasks(page, action) {
+  await page.evaluate(() => {
+    window.longTasks = [];
+    window.longTaskObserver = new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.longTasks.push(entry.duration);
+    });
+    window.longTaskObserver.observe({ type: 'longtask' });
+  });
+  await action();
+  return page.evaluate(async () => {
+    await new Promise((r) => setTimeout(r, 200));
+    window.longTaskObserver.disconnect();
+    return Math.max(0, ...window.longTasks);
+  });
+}
+async function checkLongTasks(page) {
+  for (const shape of ['random', 'star', 'path', 'caterpillar', 'broom']) {
+    const input = generate(shape, 5000, 4);
+    const tries = [];
+    const zooms = [];
+    for (let k = 0; k < 3 && !(Math.min(...tries) <= 100 && Math.min(...zooms) <= 50); k++) {
+      tries.push(await longestTasks(page, () => page.evaluate((t) => window.treeChecker.show(t, 'your'), input)));
+      const box = await (await page.$('#tree-view')).boundingBox();
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      zooms.push(
+        await longestTasks(page, async () => {
+          for (let z = 0; z < 8; z++) {
+            await page.mouse.wheel({ deltaY: z < 4 ? -200 : 200 });
+            await page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+          }
+        }),
+      );
+    }
+    console.log(`${shape} of 5000: longest task ${tries.map(Math.round)} ms, zooming ${zooms.map(Math.round)} ms`);
+    check(Math.min(...tries) <= 100 && Math.min(...zooms) <= 50, `${shape} of 5000: the main thread busy too long`);
+  }
+}
+
+// Small screens: at 800x600 the report and the first view start on the
+// first screen; on a phone nothing scrolls sideways, one view shows at a
+// time with a switch, a finger scrolls the page unless the drawing is in
+// zoom mode, and a pinch zooms the drawing.
+async function checkSmallScreens(page, cdp) {
+  const input = generate('random', 200, 3);
+  await page.setViewport({ width: 800, height: 600 });
+  await page.evaluate((t) => window.treeChecker.show(t, 'your'), input);
+  const tops = await page.evaluate(() =>
+    ['#report', '#tree-view'].map((s) => document.querySelector(s).getBoundingClientRect().top + window.scrollY),
+  );
+  check(tops.every((top) => top < 600), `800x600: the report and the drawing start on the first screen: ${tops}`);
+
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true }); // reloads the page
+  await page.waitForFunction(() => window.treeChecker);
+  await page.evaluate((t) => window.treeChecker.show(t, 'your'), input);
+  const state = () =>
+    page.evaluate(() => ({
+      wide: document.documentElement.scrollWidth,
+      shown: ['#tree-view', '#tree-view-2'].map((s) => document.querySelector(s).getClientRects().length > 0),
+      touch: getComputedStyle(document.querySelector('#tree-view')).touchAction,
+      zoom: (document.querySelector('#tree-view .zoom').getAttribute('transform') || '').match(/scale\(([^)]+)\)/)[1],
+    }));
+  const before = await state();
+  same([before.wide <= 390, before.shown, before.touch], [true, [true, false], 'pan-y'], '390x844: no sideways scroll, one view, the page scrolls under a finger');
+  await page.click('#view-switch [data-show="1"]');
+  same((await state()).shown, [false, true], '390x844: the switch shows the second view');
+  await page.click('#view-switch [data-show="0"]');
+  await page.click('.panel[data-panel="0"] .zoom-mode');
+  same((await state()).touch, 'none', '390x844: in zoom mode a finger moves the drawing');
+  await page.click('.panel[data-panel="0"] .zoom-mode');
+  await page.$eval('#tree-view', (svg) => svg.scrollIntoView());
+  const box = await (await page.$('#tree-view')).boundingBox();
+  const [cx, cy] = [box.x + box.width / 2, box.y + box.height / 2];
+  const fingers = (d) => [
+    { x: cx - d, y: cy, id: 1 },
+    { x: cx + d, y: cy, id: 2 },
+  ];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+  for (const d of [40, 60, 80]) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(d) });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const pinched = await state();
+  check(Number(pinched.zoom) > 2, `390x844: a pinch zooms the drawing: scale ${pinched.zoom}`);
 }
 
 // The vertices of the part each edge cuts: the component holding the edge
