@@ -260,7 +260,7 @@
     $('.parts', panel.root).textContent = '';
     $('.depth', panel.root).textContent = '';
     panel.details.textContent = 'Hover over or tap an edge, a vertex or a cut.';
-    panel.tree.style.display = '';
+    panel.tree.parentNode.style.display = '';
     const result = current && current.result;
     if (!result || (result.report.status !== 0 && !current.fallback) || result.failure || !(result.n >= 2)) {
       panel.slider.max = 0;
@@ -269,7 +269,7 @@
       return;
     }
     // Above the drawing limit the tree is not drawn: its box goes.
-    panel.tree.style.display = current.layout ? '' : 'none';
+    panel.tree.parentNode.style.display = current.layout ? '' : 'none';
     const s = solutionOf(panel);
     $('.depth', panel.root).textContent = `depth ${s.depth}`;
     panel.slider.max = s.depth;
@@ -295,8 +295,12 @@
       const { layout } = current;
       const [w, h] = layout.box;
       panel.tree.setAttribute('viewBox', `0 0 ${w} ${h}`);
-      const groups = [];
-      for (let b = 0; b < layout.buckets; b++) groups.push(`<g data-z="${b}"></g>`);
+      // A group of labels per zoom bucket and tile, shown when in view.
+      const keys = [...new Set(markup.tree.labels.map(([b, tx, ty]) => `${b} ${tx} ${ty}`))];
+      const groups = keys.map((key) => {
+        const [b, tx, ty] = key.split(' ');
+        return `<g data-z="${b}" data-tx="${tx}" data-ty="${ty}" style="display:none"></g>`;
+      });
       panel.tree.innerHTML =
         `<g class="zoom">${markup.tree.halo}` +
         `<g class="edges" stroke-width="${markup.tree.width}"></g><g class="vertices"></g>` +
@@ -304,10 +308,10 @@
       resetZoom(panel.tree);
       const edgesGroup = $('.edges', panel.tree);
       const vertexGroup = $('.vertices', panel.tree);
-      const labelGroups = [...panel.tree.querySelectorAll('.labels > g')];
+      const labelGroups = new Map([...panel.tree.querySelectorAll('.labels > g')].map((g, k) => [keys[k], g]));
       for (const piece of markup.tree.edges) pieces.push([edgesGroup, piece]);
       for (const piece of markup.vertices) pieces.push([vertexGroup, piece]);
-      for (const [b, piece] of markup.tree.labels) pieces.push([labelGroups[b], piece]);
+      for (const [b, tx, ty, piece] of markup.tree.labels) pieces.push([labelGroups.get(`${b} ${tx} ${ty}`), piece]);
     }
     panel.cuts.setAttribute('viewBox', `0 0 640 ${Math.max(markup.icicle.height, 18)}`);
     panel.cuts.innerHTML = '<g class="boxes"></g><g class="texts"></g>';
@@ -453,10 +457,11 @@
     const modeButton = $('.zoom-mode', panel.root);
     const setMode = (on) => {
       panel.tree.classList.toggle('zooming', on);
+      panel.tree.parentNode.classList.toggle('zooming', on);
       modeButton.setAttribute('aria-pressed', String(on));
     };
     modeButton.addEventListener('click', () => setMode(!panel.tree.classList.contains('zooming')));
-    panel.tree.addEventListener('click', (event) => {
+    panel.tree.parentNode.addEventListener('click', (event) => {
       if (event.pointerType === 'touch' || (window.matchMedia && matchMedia('(pointer: coarse)').matches)) setMode(true);
     });
   }
@@ -511,33 +516,53 @@
   }
 
   // --- zoom and pan ---------------------------------------------------------
-  // By a transform on the drawing's group: nothing is built again, only the
-  // labels' zoom bucket changes (their size, and which of them show).
+  // By a transform on the drawing's group (kept as the page's pixels about
+  // the top left of its box: a zoom k and a shift t): nothing is built
+  // again, only the labels' zoom bucket changes (their size) and which of
+  // them are in view. (A transform of the whole element would lay its
+  // labels out at their unzoomed size, too small to measure right.)
   function resetZoom(svg) {
-    svg.zoom = { k: 1, tx: 0, ty: 0, bucket: -1 };
+    svg.zoom = { k: 1, tx: 0, ty: 0, bucket: -1, view: '' };
     applyZoom(svg);
   }
 
   function applyZoom(svg) {
     const z = svg.zoom;
-    const g = svg.querySelector('.zoom');
-    if (!z || !g || !current || !current.layout) return;
-    g.setAttribute('transform', `translate(${fmt(z.tx)} ${fmt(z.ty)}) scale(${z.k})`);
-    const ctm = svg.getScreenCTM();
-    const perUnit = (ctm ? ctm.a : 1) * z.k;
-    const { buckets, font } = current.layout;
-    const bucket = Math.max(0, Math.min(buckets - 1, Math.floor(2 * Math.log2(perUnit) + 1e-9)));
-    if (bucket === z.bucket) return;
-    z.bucket = bucket;
+    if (!z || !current || !current.layout) return;
+    const { buckets, font, box, tiles } = current.layout;
+    const frame = svg.parentNode;
+    const [bw, bh] = [frame.clientWidth, frame.clientHeight];
+    if (bw === 0) return;
+    // The drawing's units at zoom 1: the box fitted, centred.
+    z.unit = Math.min(bw / box[0], bh / box[1]);
+    z.ox = (bw - box[0] * z.unit) / 2;
+    z.oy = (bh - box[1] * z.unit) / 2;
+    const shift = (t, o) => fmt((t + (z.k - 1) * o) / z.unit);
+    svg.querySelector('.zoom').setAttribute('transform', `translate(${shift(z.tx, z.ox)} ${shift(z.ty, z.oy)}) scale(${z.k})`);
+    const bucket = Math.max(0, Math.min(buckets - 1, Math.floor(2 * Math.log2(z.unit * z.k) + 1e-9)));
+    // The tiles in view.
+    const tile = (px, t, o, size) =>
+      Math.max(0, Math.min(tiles - 1, Math.floor((((px - t) / z.k - o) / z.unit / size) * tiles)));
+    const view = [tile(0, z.tx, z.ox, box[0]), tile(0, z.ty, z.oy, box[1]), tile(bw, z.tx, z.ox, box[0]), tile(bh, z.ty, z.oy, box[1])].join(' ');
+    if (bucket === z.bucket && view === z.view) return;
     const labels = svg.querySelector('.labels');
-    labels.setAttribute('font-size', fmt(font * Math.pow(2, -bucket / 2) * 1000) / 1000);
-    for (const group of labels.children) group.style.display = Number(group.dataset.z) <= bucket ? '' : 'none';
+    if (bucket !== z.bucket) labels.setAttribute('font-size', fmt(font * Math.pow(2, -bucket / 2) * 1000) / 1000);
+    z.bucket = bucket;
+    z.view = view;
+    const [x0, y0, x1, y1] = view.split(' ').map(Number);
+    for (const group of labels.children) {
+      const { z: b, tx, ty } = group.dataset;
+      const shown = Number(b) <= bucket && tx >= x0 && tx <= x1 && ty >= y0 && ty <= y1;
+      if (shown !== (group.style.display === '')) group.style.display = shown ? '' : 'none';
+    }
   }
 
   function zoomable(svg) {
+    const frame = svg.parentNode;
+    // A point of the page, in pixels from the box's top left.
     const at = (event) => {
-      const ctm = svg.getScreenCTM();
-      return { x: (event.clientX - ctm.e) / ctm.a, y: (event.clientY - ctm.f) / ctm.d };
+      const rect = frame.getBoundingClientRect();
+      return { x: event.clientX - rect.left, y: event.clientY - rect.top };
     };
     const zoomBy = (p, factor) => {
       const z = svg.zoom;
@@ -547,7 +572,7 @@
       z.k = k;
       applyZoom(svg);
     };
-    svg.addEventListener(
+    frame.addEventListener(
       'wheel',
       (event) => {
         if (!svg.zoom) return;
@@ -565,7 +590,7 @@
       const [a, b] = [...touches.values()];
       return { d: Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY), p: at({ clientX: (a.clientX + b.clientX) / 2, clientY: (a.clientY + b.clientY) / 2 }) };
     };
-    svg.addEventListener('pointerdown', (event) => {
+    frame.addEventListener('pointerdown', (event) => {
       if (!svg.zoom) return;
       if (event.pointerType === 'touch') {
         touches.set(event.pointerId, event);
@@ -578,7 +603,7 @@
       }
       drag = { p: at(event), tx: svg.zoom.tx, ty: svg.zoom.ty };
     });
-    svg.addEventListener('pointermove', (event) => {
+    frame.addEventListener('pointermove', (event) => {
       if (touches.has(event.pointerId)) touches.set(event.pointerId, event);
       if (pinch && touches.size === 2) {
         const now = spread();
@@ -597,8 +622,8 @@
       if (touches.size < 2) pinch = null;
       drag = null;
     };
-    for (const kind of ['pointerup', 'pointercancel', 'pointerleave']) svg.addEventListener(kind, stop);
-    svg.addEventListener('dblclick', () => {
+    for (const kind of ['pointerup', 'pointercancel', 'pointerleave']) frame.addEventListener(kind, stop);
+    frame.addEventListener('dblclick', () => {
       if (svg.zoom) resetZoom(svg);
     });
   }

@@ -223,7 +223,7 @@ async function analyse({ input, answer, form, args, files, drawLimit, topLevels 
   }
   result.drawingKey = drawings.key;
   if (geo) {
-    result.layout = { x: geo.x, y: geo.y, r: geo.r, box: [BOX_W, BOX_H], buckets: BUCKETS, font: LABEL_FONT };
+    result.layout = { x: geo.x, y: geo.y, r: geo.r, box: [BOX_W, BOX_H], buckets: BUCKETS, font: LABEL_FONT, tiles: TILES };
     transfer.push(geo.x.buffer, geo.y.buffer, geo.r.buffer);
   }
   return [result, transfer];
@@ -241,6 +241,8 @@ const BOX_H = 460;
 // LABEL_FONT / 2^(b/2), for a drawing zoomed 2^(b/2) times.
 const LABEL_FONT = 10;
 const BUCKETS = 15;
+// The box cut into TILES x TILES tiles, for the labels in view.
+const TILES = 8;
 // A chain (vertices of one child each, ending in a leaf) of at least this
 // many vertices is folded.
 const FOLD = 6;
@@ -612,19 +614,28 @@ function treeMarkup(n, geo, from, to, levels, chainEdges) {
   for (const e of chainEdges) halo.push(`M${x[from[e]]} ${y[from[e]]}L${x[to[e]]} ${y[to[e]]}`);
   const lines = edgeLines(n, geo, from, to, levels, onChain, width);
   const labels = placeLabels(n, geo, from, to, levels, onChain);
-  const groups = Array.from({ length: BUCKETS }, () => []);
+  // Grouped by bucket and by tile of the box, so that the page lays out
+  // only the labels of its zoom that are in view.
+  const groups = new Map();
+  const tileW = BOX_W / TILES;
+  const tileH = BOX_H / TILES;
   for (let e = 1; e < n; e++) {
     const b = labels.bucket[e];
     if (b < 0) continue;
     const p = labels.place(e);
-    groups[b].push(
+    const tx = Math.max(0, Math.min(TILES - 1, Math.floor(p.qx / tileW)));
+    const ty = Math.max(0, Math.min(TILES - 1, Math.floor(p.qy / tileH)));
+    const key = `${b} ${tx} ${ty}`;
+    if (!groups.has(key)) groups.set(key, []);
+    groups.get(key).push(
       `<text data-label="${e}" x="${p.qx}" y="${p.qy}" dy="${p.dy}em"${p.anchor === 'middle' ? '' : ` text-anchor="${p.anchor}"`}>${levels[e - 1]}</text>`,
     );
   }
   const labelChunks = [];
-  groups.forEach((items, b) => {
-    for (const piece of chunked(items)) labelChunks.push([b, piece]);
-  });
+  for (const [key, items] of groups) {
+    const [b, tx, ty] = key.split(' ').map(Number);
+    for (const piece of chunked(items)) labelChunks.push([b, tx, ty, piece]);
+  }
   return {
     width,
     halo: `<path class="halo" stroke-width="${fmt(width * 5)}" d="${halo.join('')}"/>`,

@@ -581,7 +581,14 @@ async function checkDrawing(page) {
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const zoomed = await labelsShown();
   labelsApart(zoomed, 'zoomed in');
-  check(zoomed.length > fitted.length, `more labels zoomed in: ${fitted.length}, then ${zoomed.length}`);
+  // The part of the drawing in view, in its own units.
+  const [vx0, vy0, vx1, vy1] = await page.$eval('#tree-view', (svg) => {
+    const frame = svg.parentNode.getBoundingClientRect();
+    const ctm = svg.querySelector('.zoom').getScreenCTM(); // the drawing's units to the page's pixels
+    return [(frame.left - ctm.e) / ctm.a, (frame.top - ctm.f) / ctm.d, (frame.right - ctm.e) / ctm.a, (frame.bottom - ctm.f) / ctm.d];
+  });
+  const inView = (boxes) => boxes.filter((b) => b[0] >= vx0 && b[2] <= vx1 && b[1] >= vy0 && b[3] <= vy1).length;
+  check(inView(zoomed) > inView(fitted), `more labels in view zoomed in: ${inView(fitted)}, then ${inView(zoomed)}`);
 
   // One colour per level in both views, with a legend; the highlight a
   // colour of its own.
@@ -697,7 +704,7 @@ async function checkSmallScreens(page, cdp) {
       wide: document.documentElement.scrollWidth,
       shown: ['#tree-view', '#tree-view-2'].map((s) => document.querySelector(s).getClientRects().length > 0),
       touch: getComputedStyle(document.querySelector('#tree-view')).touchAction,
-      zoom: (document.querySelector('#tree-view .zoom').getAttribute('transform') || '').match(/scale\(([^)]+)\)/)[1],
+      zoom: document.querySelector('#tree-view .zoom').getScreenCTM().a,
     }));
   const before = await state();
   same([before.wide <= 390, before.shown, before.touch], [true, [true, false], 'pan-y'], '390x844: no sideways scroll, one view, the page scrolls under a finger');
@@ -718,7 +725,7 @@ async function checkSmallScreens(page, cdp) {
   for (const d of [40, 60, 80]) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(d) });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   const pinched = await state();
-  check(Number(pinched.zoom) > 2, `390x844: a pinch zooms the drawing: scale ${pinched.zoom}`);
+  check(pinched.zoom > 2 * before.zoom, `390x844: a pinch zooms the drawing: ${before.zoom}, then ${pinched.zoom} pixels a unit`);
 }
 
 // The vertices of the part each edge cuts: the component holding the edge
