@@ -206,7 +206,7 @@ async function main() {
       await page.evaluate((t) => window.treeChecker.show(t, 'your'), generate('caterpillar', 60, 3));
       await page.evaluate(() => window.treeChecker.setLevel(2, 0));
       await page.evaluate(() => window.treeChecker.setLevel(2, 1));
-      await page.hover('#tree-view line.chain');
+      await page.$eval('#tree-view line.chain', (line) => line.dispatchEvent(new PointerEvent('pointerover', { bubbles: true })));
       await page.screenshot({ path: screenshot, fullPage: true });
     }
     await checkSmallScreens(page, cdp);
