@@ -8,8 +8,9 @@
   // cuts' top levels only.
   const DRAW_LIMIT = 5000;
   const TOP_LEVELS = 6;
-  // Inputs larger than this are held aside rather than put in the text area.
-  const SHOWN_TEXT_LIMIT = 1 << 21;
+  // Inputs larger than this are held aside rather than put in the text area
+  // (laying out a text area of thousands of lines keeps the page busy).
+  const SHOWN_TEXT_LIMIT = 1 << 13;
   // The name under which the input is held when an answer is checked against it.
   const TREE_FILE = 'input.txt';
 
@@ -100,7 +101,7 @@
     $('#command').textContent = ['$ checker', ...treeArgs, ...args, '<', judging ? 'answer' : 'input'].join(' ');
     $('#busy').hidden = false;
     const reportRun = call('run', { stdin: judging ? answer : input, args: treeArgs.concat(args), files }, 0);
-    const analysis = call('analyse', { input, answer, form, args: treeArgs, files }, 1);
+    const analysis = call('analyse', { input, answer, form, args: treeArgs, files, drawLimit: DRAW_LIMIT, topLevels: TOP_LEVELS }, 1);
     const failed = (e) => ({ stdout: '', stderr: `${e.message}\n`, status: -1 });
     // The numbers first, as soon as their run ends.
     const report = await reportRun.catch(failed);
@@ -112,18 +113,43 @@
     const note = $('#note');
     note.hidden = true;
     current = { result: { report }, judging };
+    setScale();
     for (const panel of panels) drawPanel(panel);
+    let fallback = false;
+    let result;
     if (report.status !== 0) {
-      $('#busy').hidden = true;
-      return;
+      // An answer that is not an order of the test's edges: the test's
+      // tree still drawn, by the reference's levels, if the test is one.
+      await analysis.catch(() => null);
+      if (judging && mine === generation) {
+        const alone = { input, answer: null, form, args: [], files: {}, drawLimit: DRAW_LIMIT, topLevels: TOP_LEVELS };
+        result = await call('analyse', alone, 1).catch(() => null);
+        fallback = result !== null && !result.failure && result.n >= 2;
+      }
+      if (mine !== generation) return;
+      if (!fallback) {
+        $('#busy').hidden = true;
+        return;
+      }
+    } else {
+      result = await analysis.catch((e) => ({ failure: failed(e) }));
     }
-    const result = await analysis.catch((e) => ({ failure: failed(e) }));
     if (mine !== generation) return;
     $('#busy').hidden = true;
     result.report = report;
-    current = { result, judging };
+    current = { result, judging, fallback };
     const drawable = !result.failure && result.n >= 2;
-    if (result.failure) {
+    const first = firstWord(input);
+    if (fallback) {
+      note.hidden = false;
+      note.textContent =
+        "The answer is not an order of the test's edges (the error above): the test's tree is drawn by the reference's levels.";
+    } else if (!judging && result.n === 0 && first !== '' && !/^\d+$/.test(first)) {
+      note.hidden = false;
+      note.textContent =
+        `No vertex count was read: the input's first word (${JSON.stringify(first.slice(0, 24))}${first.length > 24 ? '…' : ''}) ` +
+        'is not a count, so the report is that of an empty tree.';
+    } else if (result.failure) {
       note.hidden = false;
       note.textContent = `The drawing's run failed: ${result.failure.stderr}`;
     } else if (drawable && result.n > DRAW_LIMIT) {
@@ -132,229 +158,64 @@
         `${result.n} vertices: above the drawing limit of ${DRAW_LIMIT}, so the page shows the numbers, ` +
         `the deepest chain and the tree of cuts' top ${TOP_LEVELS} levels only (a drawing of every edge would be unreadable and slow).`;
     }
-    current.layout = drawable && result.n <= DRAW_LIMIT ? layoutTree(result.n, result.edges) : null;
-    for (const panel of panels) drawPanel(panel);
+    current.layout = drawable && result.layout ? result.layout : null;
+    setScale();
+    await Promise.all(panels.map(drawPanel));
   }
 
-  // --- layouts ----------------------------------------------------------------
-  // The tree rooted at a centre (the middle of a longest path), drawn
-  // radially where it is bushy and shallow, and in layers folded into
-  // columns where it is long (a path, a broom's handle); positions in a box
-  // of W x H.
-  const W = 1000;
-  const H = 700;
-
-  function adjacency(n, edges) {
-    const degree = new Int32Array(n + 2);
-    for (let i = 1; i < n; i++) {
-      degree[edges.from[i] + 1]++;
-      degree[edges.to[i] + 1]++;
-    }
-    for (let v = 1; v <= n + 1; v++) degree[v] += degree[v - 1];
-    const start = degree.slice();
-    const next = new Int32Array(2 * (n - 1));
-    for (let i = 1; i < n; i++) {
-      next[start[edges.from[i]]++] = edges.to[i];
-      next[start[edges.to[i]]++] = edges.from[i];
-    }
-    return { first: degree, next };
-  }
-
-  function bfs(n, adj, root) {
-    const order = new Int32Array(n);
-    const parent = new Int32Array(n + 1).fill(-1);
-    const depth = new Int32Array(n + 1);
-    order[0] = root;
-    parent[root] = 0;
-    for (let head = 0, tail = 1; head < tail; head++) {
-      const v = order[head];
-      for (let k = adj.first[v]; k < adj.first[v + 1]; k++) {
-        const w = adj.next[k];
-        if (parent[w] < 0) {
-          parent[w] = v;
-          depth[w] = depth[v] + 1;
-          order[tail++] = w;
-        }
-      }
-    }
-    return { order, parent, depth };
-  }
-
-  function layoutTree(n, edges) {
-    const adj = adjacency(n, edges);
-    const a = bfs(n, adj, 1).order[n - 1];
-    const b = bfs(n, adj, a);
-    let centre = b.order[n - 1];
-    for (let steps = b.depth[centre] >> 1; steps > 0; steps--) centre = b.parent[centre];
-    const { order, parent, depth } = bfs(n, adj, centre);
-    const leaves = new Int32Array(n + 1);
-    let height = 0;
-    for (let k = n - 1; k >= 0; k--) {
-      const v = order[k];
-      if (leaves[v] === 0) leaves[v] = 1;
-      if (k > 0) leaves[parent[v]] += leaves[v];
-      height = Math.max(height, depth[v]);
-    }
-    const x = new Float64Array(n + 1);
-    const y = new Float64Array(n + 1);
-    if (leaves[centre] >= 2 * height && height <= 2 * Math.sqrt(n)) {
-      // Radial: each subtree a wedge as wide as its share of the leaves.
-      const from = new Float64Array(n + 1);
-      const angle = new Float64Array(n + 1);
-      const used = new Float64Array(n + 1);
-      from[centre] = 0;
-      for (let k = 0; k < n; k++) {
-        const v = order[k];
-        if (k > 0) {
-          const p = parent[v];
-          from[v] = from[p] + used[p];
-          used[p] += (2 * Math.PI * leaves[v]) / leaves[centre];
-        }
-        angle[v] = from[v] + (Math.PI * leaves[v]) / leaves[centre];
-      }
-      const unit = Math.min(W, H) / (2 * height + 1);
-      for (let v = 1; v <= n; v++) {
-        x[v] = W / 2 + depth[v] * unit * Math.cos(angle[v]);
-        y[v] = H / 2 + depth[v] * unit * Math.sin(angle[v]);
-      }
-      return relax(n, edges, x, y, centre);
-    }
-    // Layers: leaves left to right in depth-first order, each parent over
-    // the middle of its children; the layers cut into bands set side by side.
-    const column = new Float64Array(n + 1);
-    const stack = [centre];
-    const seen = new Uint8Array(n + 1);
-    let nextLeaf = 0;
-    const firstChild = new Float64Array(n + 1).fill(-1);
-    const lastChild = new Float64Array(n + 1);
-    while (stack.length) {
-      const v = stack[stack.length - 1];
-      if (!seen[v]) {
-        seen[v] = 1;
-        for (let k = adj.first[v + 1] - 1; k >= adj.first[v]; k--) {
-          const w = adj.next[k];
-          if (w !== parent[v]) stack.push(w);
-        }
-        continue;
-      }
-      stack.pop();
-      column[v] = firstChild[v] < 0 ? nextLeaf++ : (firstChild[v] + lastChild[v]) / 2;
-      const p = parent[v];
-      if (p > 0) {
-        if (firstChild[p] < 0) firstChild[p] = column[v];
-        lastChild[p] = column[v];
-      }
-    }
-    const width = nextLeaf;
-    const rows = height + 1;
-    let bands = 1;
-    let best = Infinity;
-    for (let c = 1; c <= rows; c++) {
-      const miss = Math.abs(Math.log((c * (width + 1)) / Math.ceil(rows / c) / (W / H)));
-      if (miss < best) {
-        best = miss;
-        bands = c;
-      }
-    }
-    const bandRows = Math.ceil(rows / bands);
-    const dx = Math.min(60, W / (bands * (width + 1)));
-    const dy = Math.min(60, H / bandRows);
-    const left = (W - dx * bands * (width + 1)) / 2 + dx / 2;
-    const top = (H - dy * bandRows) / 2 + dy / 2;
-    for (let v = 1; v <= n; v++) {
-      const band = Math.floor(depth[v] / bandRows);
-      x[v] = left + dx * (band * (width + 1) + column[v]);
-      y[v] = top + dy * (depth[v] - band * bandRows);
-    }
-    return relax(n, edges, x, y, centre);
-  }
-
-  // Forces on the first layout (Fruchterman and Reingold's, with the
-  // repulsion cut off beyond two spacings, in a grid): edges pull, vertices
-  // push apart, the box holds them; a long path folds, a star's leaves
-  // spread round their hub.
-  function relax(n, edges, x, y, centre) {
-    const k = Math.min(60, Math.sqrt((W * H) / n) * 0.9);
-    const cell = 2 * k;
-    const cols = Math.ceil(W / cell) + 1;
-    const rowsN = Math.ceil(H / cell) + 1;
-    const head = new Int32Array(cols * rowsN);
-    const next = new Int32Array(n + 1);
-    const fx = new Float64Array(n + 1);
-    const fy = new Float64Array(n + 1);
-    // As many rounds as fit in about 0.8 s (a star's leaves
-    // all push on each other), from 30 to 250.
-    let rounds = 250;
-    const started = performance.now();
-    for (let round = 0; round < rounds; round++) {
-      if (round === 3) rounds = Math.max(30, Math.min(250, Math.floor((800 * 3) / (performance.now() - started + 1e-3))));
-      const temperature = (k * 3 * (rounds - round)) / rounds + 0.5;
-      head.fill(0);
-      for (let v = 1; v <= n; v++) {
-        const c = Math.floor(x[v] / cell) + cols * Math.floor(y[v] / cell);
-        next[v] = head[c];
-        head[c] = v;
-      }
-      fx.fill(0);
-      fy.fill(0);
-      for (let v = 1; v <= n; v++) {
-        const cx = Math.floor(x[v] / cell);
-        const cy = Math.floor(y[v] / cell);
-        for (let gy = Math.max(0, cy - 1); gy <= Math.min(rowsN - 1, cy + 1); gy++) {
-          for (let gx = Math.max(0, cx - 1); gx <= Math.min(cols - 1, cx + 1); gx++) {
-            for (let w = head[gx + cols * gy]; w !== 0; w = next[w]) {
-              if (w === v) continue;
-              let ddx = x[v] - x[w];
-              let ddy = y[v] - y[w];
-              let d2 = ddx * ddx + ddy * ddy;
-              if (d2 > cell * cell) continue;
-              if (d2 < 1e-6) {
-                ddx = ((v * 7919) % 13) - 6 + 0.5;
-                ddy = ((w * 104729) % 11) - 5 + 0.5;
-                d2 = ddx * ddx + ddy * ddy;
-              }
-              const f = (k * k) / d2;
-              fx[v] += ddx * f;
-              fy[v] += ddy * f;
-            }
-          }
-        }
-      }
-      for (let e = 1; e < n; e++) {
-        const a = edges.from[e];
-        const b = edges.to[e];
-        const ddx = x[a] - x[b];
-        const ddy = y[a] - y[b];
-        const d = Math.sqrt(ddx * ddx + ddy * ddy) + 1e-9;
-        const f = d / k;
-        fx[a] -= ddx * f;
-        fy[a] -= ddy * f;
-        fx[b] += ddx * f;
-        fy[b] += ddy * f;
-      }
-      for (let v = 1; v <= n; v++) {
-        const f = Math.sqrt(fx[v] * fx[v] + fy[v] * fy[v]) + 1e-9;
-        const step = Math.min(f, temperature) / f;
-        x[v] = Math.min(W - 1, Math.max(1, x[v] + fx[v] * step));
-        y[v] = Math.min(H - 1, Math.max(1, y[v] + fy[v] * step));
-      }
-    }
-    return { x, y, unit: k, centre };
+  // The first word of a text or of bytes (up to 64 bytes of it).
+  function firstWord(value) {
+    const head = typeof value === 'string' ? value.slice(0, 256) : new TextDecoder().decode(value.subarray(0, 256));
+    const word = head.trimStart().split(/\s/)[0];
+    return word.slice(0, 64);
   }
 
   // --- drawing ----------------------------------------------------------------
-  // Levels coloured from red (the first cut) to blue (the deepest).
+  // The layout and the markup come ready from the worker; the page inserts
+  // them a piece at a time, so that no task of its own is long.
+  // One colour per level across the page, on a scale from red (level 1) to
+  // blue (the larger depth of the two views); the highlight is magenta, a
+  // hue no level uses.
   const levelColour = (level, depth) =>
-    `hsl(${Math.round(depth > 1 ? ((level - 1) / (depth - 1)) * 230 : 0)},80%,42%)`;
+    `hsl(${depth > 1 ? Math.round(((level - 1) / (depth - 1)) * 2300) / 10 : 0},80%,42%)`;
   const partColour = (root) => `hsl(${Math.round((root * 137.508) % 360)},65%,72%)`;
+  const HIGHLIGHT = '#e000e0';
+  const levelStyle = document.createElement('style');
+  document.head.appendChild(levelStyle);
+  let scaleDepth = 0;
+  const levelRules = (depth) => {
+    const rules = [];
+    for (let level = 1; level <= depth; level++) rules.push(`.l${level}{stroke:${levelColour(level, depth)};fill:${levelColour(level, depth)}}`);
+    return rules.join('');
+  };
+  // The drawings' own style, also put in a downloaded SVG.
   const SVG_STYLE =
-    '<style>text{font-family:sans-serif;pointer-events:none}' +
-    '.done{stroke-dasharray:2 3;opacity:.45}' +
-    '.hit{stroke:#1565c0!important}<\/style>';
+    'text{font-family:sans-serif;pointer-events:none}' +
+    'line[data-edge]{stroke-linecap:round}' +
+    '.halo{stroke:#111;stroke-linecap:round;stroke-linejoin:round;fill:none}' +
+    '.labels text{fill:#222;paint-order:stroke;stroke:#fff;stroke-width:0.25em}' +
+    '.names text{text-anchor:middle;fill:#222}' +
+    'circle[data-vertex]{fill:#ddd;stroke:#555}' +
+    'rect.chain{stroke:#111;stroke-width:1.5}' +
+    'path.vertex{fill:#999}rect.part{fill:#eee;stroke:#888}' +
+    '.texts text{text-anchor:middle;font-size:11px;fill:#fff;paint-order:stroke;stroke:rgba(0,0,0,.55);stroke-width:2px}' +
+    '.done{stroke-dasharray:2 3;stroke-opacity:.45}rect.done{fill-opacity:.35}' +
+    `line[data-highlight]{stroke:${HIGHLIGHT}!important;stroke-width:4px}` +
+    `rect[data-highlight]{stroke:${HIGHLIGHT}!important;stroke-width:3px}`;
+  const drawingStyle = document.createElement('style');
+  drawingStyle.textContent = SVG_STYLE;
+  document.head.appendChild(drawingStyle);
   const fmt = (v) => Math.round(v * 100) / 100;
+  // A frame for the page between two pieces of a drawing: each frame lays
+  // out one piece.
+  const FRAME_MARKUP = 40000; // characters of markup inserted in a frame
+  const breathe = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 
+  // The solution a view draws: the one chosen, or the reference's when an
+  // answer could not be held against the test.
+  const solutionName = (panel) => (current.fallback ? 'std' : panel.select.value);
   function solutionOf(panel) {
-    return current.result.solutions[panel.select.value];
+    return current.result.solutions[solutionName(panel)];
   }
 
   function edgeText(e, s) {
@@ -366,23 +227,49 @@
     );
   }
 
-  function drawPanel(panel) {
+  // The colour scale: levels 1 to the larger depth of the two views, and
+  // its legend.
+  function setScale() {
+    const result = current && current.result;
+    let depth = 0;
+    if (result && result.solutions) for (const panel of panels) depth = Math.max(depth, solutionOf(panel).depth);
+    const legend = $('#legend');
+    if (depth === scaleDepth) return;
+    scaleDepth = depth;
+    levelStyle.textContent = levelRules(depth);
+    legend.innerHTML = '';
+    if (depth === 0) return;
+    legend.append('levels: ');
+    const shown = new Set();
+    const steps = Math.min(depth, 16);
+    for (let k = 0; k < steps; k++) shown.add(steps === 1 ? 1 : 1 + Math.round((k * (depth - 1)) / (steps - 1)));
+    for (const level of shown) {
+      const item = document.createElement('span');
+      item.className = 'swatch';
+      item.dataset.legendLevel = level;
+      item.innerHTML = `<i style="background:${levelColour(level, depth)}"></i>${level}`;
+      legend.append(item);
+    }
+  }
+
+  async function drawPanel(panel) {
+    const token = ++panel.token;
     panel.tree.innerHTML = '';
     panel.cuts.innerHTML = '';
     $('.chain', panel.root).innerHTML = '';
     $('.parts', panel.root).textContent = '';
     $('.depth', panel.root).textContent = '';
     panel.details.textContent = 'Hover over or tap an edge, a vertex or a cut.';
-    panel.tree.style.display = '';
+    panel.tree.parentNode.style.display = '';
     const result = current && current.result;
-    if (!result || result.report.status !== 0 || result.failure || !(result.n >= 2)) {
+    if (!result || (result.report.status !== 0 && !current.fallback) || result.failure || !(result.n >= 2)) {
       panel.slider.max = 0;
       panel.slider.value = 0;
       $('.k', panel.root).textContent = '0';
       return;
     }
     // Above the drawing limit the tree is not drawn: its box goes.
-    panel.tree.style.display = current.layout ? '' : 'none';
+    panel.tree.parentNode.style.display = current.layout ? '' : 'none';
     const s = solutionOf(panel);
     $('.depth', panel.root).textContent = `depth ${s.depth}`;
     panel.slider.max = s.depth;
@@ -393,184 +280,55 @@
     for (let k = 0; k < shown; k++) chainList.push(`<li>${edgeText(s.chain[k], s)}</li>`);
     if (shown < s.chain.length) chainList.push(`<li>… ${s.chain.length - shown} more</li>`);
     $('.chain', panel.root).innerHTML = chainList.join('');
-    if (current.layout) drawTree(panel, s);
-    drawCuts(panel, s);
-    showParts(panel);
-  }
-
-  function drawTree(panel, s) {
-    const { n, edges } = current.result;
-    const { x, y, unit } = current.layout;
-    const onChain = new Uint8Array(n);
-    for (const e of s.chain) onChain[e] = 1;
-    // Sizes from the room each vertex has in the drawing as fitted.
-    let [x0, y0, x1, y1] = [Infinity, Infinity, -Infinity, -Infinity];
-    for (let v = 1; v <= n; v++) {
-      x0 = Math.min(x0, x[v]);
-      x1 = Math.max(x1, x[v]);
-      y0 = Math.min(y0, y[v]);
-      y1 = Math.max(y1, y[v]);
+    // Each piece in a task of its own; a newer drawing of the panel stops
+    // this one.
+    const pieces = [];
+    const shownNow = current;
+    let markup;
+    try {
+      markup = await call('drawing', { key: current.result.drawingKey, solution: solutionName(panel) }, 1);
+    } catch {
+      return;
     }
-    const room = Math.min(unit, Math.sqrt(((x1 - x0 + unit) * (y1 - y0 + unit)) / n));
-    const r = room * 0.2;
-    const font = room * 0.3;
-    const width = room * 0.08;
-    // The deepest chain: its edges drawn wider, over a dark halo.
-    const halo = ['<g class="halo">'];
-    for (const e of s.chain) {
-      const a = edges.from[e];
-      const b = edges.to[e];
-      halo.push(
-        `<line x1="${fmt(x[a])}" y1="${fmt(y[a])}" x2="${fmt(x[b])}" y2="${fmt(y[b])}" ` +
-          `stroke="#111" stroke-width="${fmt(width * 3.4)}" stroke-linecap="round"/>`,
-      );
+    if (panel.token !== token || current !== shownNow) return;
+    if (current.layout) {
+      const { layout } = current;
+      const [w, h] = layout.box;
+      panel.tree.setAttribute('viewBox', `0 0 ${w} ${h}`);
+      // A group of labels per zoom bucket and tile, shown when in view.
+      const keys = [...new Set(markup.tree.labels.map(([b, tx, ty]) => `${b} ${tx} ${ty}`))];
+      const groups = keys.map((key) => {
+        const [b, tx, ty] = key.split(' ');
+        return `<g data-z="${b}" data-tx="${tx}" data-ty="${ty}" style="display:none"></g>`;
+      });
+      panel.tree.innerHTML =
+        `<g class="zoom">${markup.tree.halo}` +
+        `<g class="edges" stroke-width="${markup.tree.width}"></g><g class="vertices"></g>` +
+        `<g class="names">${markup.names}</g><g class="labels" text-anchor="middle">${groups.join('')}</g></g>`;
+      resetZoom(panel.tree);
+      const edgesGroup = $('.edges', panel.tree);
+      const vertexGroup = $('.vertices', panel.tree);
+      const labelGroups = new Map([...panel.tree.querySelectorAll('.labels > g')].map((g, k) => [keys[k], g]));
+      for (const piece of markup.tree.edges) pieces.push([edgesGroup, piece]);
+      for (const piece of markup.vertices) pieces.push([vertexGroup, piece]);
+      for (const [b, tx, ty, piece] of markup.tree.labels) pieces.push([labelGroups.get(`${b} ${tx} ${ty}`), piece]);
     }
-    halo.push('</g>');
-    const parts = [SVG_STYLE, '<g class="zoom">', ...halo, '<g class="edges">'];
-    const labels = ['<g class="labels">'];
-    for (let e = 1; e < n; e++) {
-      const a = edges.from[e];
-      const b = edges.to[e];
-      const level = s.levels[e - 1];
-      parts.push(
-        `<line class="edge${onChain[e] ? ' chain' : ''}" data-edge="${e}" data-level="${level}" ` +
-          `x1="${fmt(x[a])}" y1="${fmt(y[a])}" x2="${fmt(x[b])}" y2="${fmt(y[b])}" ` +
-          `stroke="${levelColour(level, s.depth)}" stroke-width="${fmt(onChain[e] ? width * 2 : width)}"/>`,
-      );
-      // The label beside the edge's middle, off the line.
-      const length = Math.hypot(x[b] - x[a], y[b] - y[a]) || 1;
-      const off = font * 0.55 + width;
-      const lx = (x[a] + x[b]) / 2 + ((y[b] - y[a]) / length) * off;
-      const ly = (y[a] + y[b]) / 2 - ((x[b] - x[a]) / length) * off + font * 0.35;
-      labels.push(
-        `<text x="${fmt(lx)}" y="${fmt(ly)}" font-size="${fmt(font)}" text-anchor="middle" fill="#333">${level}</text>`,
-      );
-    }
-    parts.push('</g><g class="vertices">');
-    for (let v = 1; v <= n; v++) {
-      parts.push(
-        `<circle data-vertex="${v}" cx="${fmt(x[v])}" cy="${fmt(y[v])}" r="${fmt(r)}" ` +
-          `fill="#ddd" stroke="#555" stroke-width="${fmt(r / 5)}"/>`,
-      );
-    }
-    parts.push('</g>');
-    // A small tree's vertices numbered.
-    if (n <= 100) {
-      parts.push('<g class="names">');
-      for (let v = 1; v <= n; v++) {
-        parts.push(
-          `<text x="${fmt(x[v])}" y="${fmt(y[v] + r * 0.35)}" font-size="${fmt(r)}" text-anchor="middle" fill="#222">${v}</text>`,
-        );
+    panel.cuts.setAttribute('viewBox', `0 0 640 ${Math.max(markup.icicle.height, 18)}`);
+    panel.cuts.innerHTML = '<g class="boxes"></g><g class="texts"></g>';
+    for (const piece of markup.icicle.boxes) pieces.push([$('.boxes', panel.cuts), piece]);
+    for (const piece of markup.icicle.texts) pieces.push([$('.texts', panel.cuts), piece]);
+    // Pieces of a small drawing go in together.
+    let budget = 0;
+    for (const [group, piece] of pieces) {
+      if (budget + piece.length > FRAME_MARKUP) {
+        await breathe();
+        if (panel.token !== token) return;
+        budget = 0;
       }
-      parts.push('</g>');
+      budget += piece.length;
+      group.insertAdjacentHTML('beforeend', piece);
     }
-    parts.push(...labels, '</g></g>');
-    panel.tree.innerHTML = parts.join('');
-    // Fitted to the drawing, but a small tree not blown up past a third of
-    // the box a side.
-    const margin = r + font;
-    const w = Math.max(x1 - x0 + 2 * margin, W / 3);
-    const h = Math.max(y1 - y0 + 2 * margin, H / 3);
-    fit(panel.tree, (x0 + x1 - w) / 2, (y0 + y1 - h) / 2, w, h);
-  }
-
-  // The tree of cuts: each cut over its two halves, a cut's column its place
-  // in order (first vertex's half, the cut, second vertex's half); a half of
-  // one vertex is a dot under its cut, a part below the levels drawn a box
-  // with its size.
-  function drawCuts(panel, s) {
-    const { n } = current.result;
-    const { cuts, levels } = s;
-    const full = n <= DRAW_LIMIT;
-    const maxLevel = full ? s.depth : Math.min(s.depth, TOP_LEVELS);
-    const onChain = new Uint8Array(n);
-    for (const e of s.chain) onChain[e] = 1;
-    // In-order walk over the cuts drawn, iteratively.
-    const column = new Map();
-    let columns = 0;
-    const cutsDrawn = [];
-    const stack = [[cuts.root, 0]];
-    while (stack.length) {
-      const top = stack[stack.length - 1];
-      const [e, stage] = top;
-      if (levels[e - 1] > maxLevel) {
-        column.set(e, columns++);
-        stack.pop();
-        continue;
-      }
-      if (stage === 0) {
-        top[1] = 1;
-        if (cuts.childFrom[e] > 0) stack.push([cuts.childFrom[e], 0]);
-      } else if (stage === 1) {
-        top[1] = 2;
-        column.set(e, columns++);
-        cutsDrawn.push(e);
-        if (cuts.childTo[e] > 0) stack.push([cuts.childTo[e], 0]);
-      } else {
-        stack.pop();
-      }
-    }
-    const rows = maxLevel + (full ? 0 : 1);
-    const CW = W;
-    const CH = 360;
-    const dx = Math.min(50, CW / Math.max(1, columns));
-    const dy = Math.min(60, CH / Math.max(1, rows));
-    const left = (CW - dx * columns) / 2 + dx / 2;
-    const top0 = dy / 2;
-    const px = (c) => left + dx * c;
-    const py = (level) => top0 + dy * (level - 1);
-    const r = Math.max(0.8, Math.min(9, Math.min(dx, dy) * 0.3));
-    const font = Math.max(0.8, Math.min(15, Math.min(dx, dy) * 0.4));
-    const links = [];
-    const nodes = [];
-    for (const e of cutsDrawn) {
-      const level = levels[e - 1];
-      const cx = px(column.get(e));
-      const cy = py(level);
-      for (const [child, size, side] of [
-        [cuts.childFrom[e], cuts.sizeFrom[e], -1],
-        [cuts.childTo[e], cuts.sizeTo[e], 1],
-      ]) {
-        let tx;
-        let ty;
-        const bold = child > 0 && onChain[child] && onChain[e];
-        if (child < 0) {
-          tx = cx + (side * dx) / 3;
-          ty = cy + dy * 0.7;
-          nodes.push(
-            `<circle data-vertex="${-child}" cx="${fmt(tx)}" cy="${fmt(ty)}" r="${fmt(r / 2.5)}" fill="#999"/>`,
-          );
-        } else {
-          tx = px(column.get(child));
-          ty = py(Math.min(levels[child - 1], maxLevel + 1));
-          if (levels[child - 1] > maxLevel) {
-            nodes.push(
-              `<rect data-part-size="${size}" x="${fmt(tx - r * 1.6)}" y="${fmt(ty - r)}" width="${fmt(r * 3.2)}" ` +
-                `height="${fmt(r * 2)}" fill="#eee" stroke="#888"/>` +
-                `<text x="${fmt(tx)}" y="${fmt(ty + font / 3)}" font-size="${fmt(font)}" text-anchor="middle">${size}</text>`,
-            );
-          }
-        }
-        links.push(
-          `<line x1="${fmt(cx)}" y1="${fmt(cy)}" x2="${fmt(tx)}" y2="${fmt(ty)}" ` +
-            `stroke="${bold ? '#222' : '#aaa'}" stroke-width="${bold ? 2.5 : 1}" vector-effect="non-scaling-stroke"/>`,
-        );
-      }
-      nodes.push(
-        `<circle class="cut${onChain[e] ? ' chain' : ''}" data-cut="${e}" data-level="${level}" cx="${fmt(cx)}" ` +
-          `cy="${fmt(cy)}" r="${fmt(r)}" fill="${levelColour(level, s.depth)}" ` +
-          `stroke="${onChain[e] ? '#111' : '#fff'}" stroke-width="${onChain[e] ? 2 : 0.5}" vector-effect="non-scaling-stroke"/>`,
-      );
-      if (full && dx >= 14) {
-        nodes.push(
-          `<text x="${fmt(cx)}" y="${fmt(cy - r - 2)}" font-size="${fmt(font)}" text-anchor="middle" fill="#444">` +
-            `${cuts.sizeFrom[e]}|${cuts.sizeTo[e]}</text>`,
-        );
-      }
-    }
-    panel.cuts.innerHTML = `${SVG_STYLE}<g class="zoom">${links.join('')}${nodes.join('')}</g>`;
-    const w = Math.max(dx * (columns + 1), CW / 2);
-    fit(panel.cuts, CW / 2 - w / 2, 0, w, Math.min(CH, dy * rows + dy));
+    showParts(panel, Number(panel.slider.value) === 0);
   }
 
   // The parts left after the first k levels of cuts: the components of the
@@ -594,7 +352,10 @@
     return part;
   }
 
-  function showParts(panel) {
+  // The parts after the slider's levels: their count and largest, and
+  // (unless `counted` only: a drawing just made shows one part) each
+  // vertex's part.
+  function showParts(panel, counted = false) {
     const { n, edges } = current.result;
     const s = solutionOf(panel);
     const k = Number(panel.slider.value);
@@ -608,21 +369,22 @@
       largest = Math.max(largest, size[part[v]]);
     }
     $('.parts', panel.root).textContent = `${count} part${count === 1 ? '' : 's'}, the largest of ${largest} vertices`;
-    if (!current.layout) return;
+    if (!current.layout || counted) return;
     for (const c of panel.tree.querySelectorAll('circle[data-vertex]')) {
       const v = Number(c.dataset.vertex);
       c.setAttribute('data-part', part[v]);
-      c.setAttribute('fill', k === 0 ? '#ddd' : partColour(part[v]));
+      if (k === 0) c.removeAttribute('fill');
+      else c.setAttribute('fill', partColour(part[v]));
     }
     for (const line of panel.tree.querySelectorAll('[data-edge]')) {
       line.classList.toggle('done', Number(line.dataset.level) <= k);
     }
     for (const c of panel.cuts.querySelectorAll('[data-cut]')) {
-      c.setAttribute('opacity', Number(c.dataset.level) <= k ? 0.35 : 1);
+      c.classList.toggle('done', Number(c.dataset.level) <= k);
     }
   }
 
-  // --- details on hover or tap ---------------------------------------------------
+  // --- details and the highlight, on hover or tap ----------------------------------
   function describe(panel, target) {
     if (!current || !current.result.solutions) return null;
     const s = solutionOf(panel);
@@ -639,14 +401,29 @@
     return null;
   }
 
+  // An edge (or its cut) marked in both tree views and both trees of cuts,
+  // and its details given for each view.
+  function mark(e) {
+    for (const el of document.querySelectorAll('[data-highlight]')) el.removeAttribute('data-highlight');
+    for (const panel of panels) {
+      const line = panel.tree.querySelector(`[data-edge="${e}"]`);
+      const cut = panel.cuts.querySelector(`[data-cut="${e}"]`);
+      if (line) line.setAttribute('data-highlight', '');
+      if (cut) cut.setAttribute('data-highlight', '');
+      if (current && current.result.solutions) panel.details.textContent = edgeText(e, solutionOf(panel));
+    }
+  }
+
   for (const panel of panels) {
-    let lit = null;
+    panel.token = 0;
     const point = (event) => {
       const target = event.target.closest('[data-edge],[data-cut],[data-vertex],[data-part-size]');
-      if (!target || target === lit) return;
-      if (lit) lit.classList.remove('hit');
-      lit = target;
-      target.classList.add('hit');
+      if (!target) return;
+      const e = Number(target.dataset.edge || target.dataset.cut || 0);
+      if (e > 0) {
+        mark(e);
+        return;
+      }
       const text = describe(panel, target);
       if (text) panel.details.textContent = text;
     };
@@ -665,71 +442,189 @@
     });
     panel.select.addEventListener('change', () => {
       panel.slider.value = 0;
-      if (current) drawPanel(panel);
+      if (!current) return;
+      setScale();
+      drawPanel(panel);
     });
     $('.download-svg', panel.root).addEventListener('click', () => {
       if (!current || !current.result.solutions) return;
       const which = panel.select.value;
-      const svg = (current.layout ? panel.tree : panel.cuts).cloneNode(true);
-      svg.setAttribute('xmlns', 'http://www.w3.org/2000/svg');
-      svg.removeAttribute('id');
-      svg.setAttribute('viewBox', svg.dataset.home);
-      delete svg.dataset.home;
-      svg.setAttribute('width', current.layout ? W : 1000);
-      svg.setAttribute('height', current.layout ? H : 360);
-      const g = svg.querySelector('.zoom');
-      if (g) g.removeAttribute('transform');
-      download(`${which}-${current.layout ? 'tree' : 'cuts'}.svg`, new XMLSerializer().serializeToString(svg), 'image/svg+xml');
+      const name = `${which}-${current.layout ? 'tree' : 'cuts'}.svg`;
+      download(name, svgOf(panel), 'image/svg+xml');
     });
     zoomable(panel.tree);
-    zoomable(panel.cuts);
+    // Zoom mode (on small screens): one finger moves the drawing.
+    const modeButton = $('.zoom-mode', panel.root);
+    const setMode = (on) => {
+      panel.tree.classList.toggle('zooming', on);
+      panel.tree.parentNode.classList.toggle('zooming', on);
+      modeButton.setAttribute('aria-pressed', String(on));
+    };
+    modeButton.addEventListener('click', () => setMode(!panel.tree.classList.contains('zooming')));
+    panel.tree.parentNode.addEventListener('click', (event) => {
+      if (event.pointerType === 'touch' || (window.matchMedia && matchMedia('(pointer: coarse)').matches)) setMode(true);
+    });
+  }
+  // On a narrow screen one view at a time, with a switch.
+  for (const button of document.querySelectorAll('#view-switch button')) {
+    button.addEventListener('click', () => {
+      $('#views').dataset.shown = button.dataset.show;
+      for (const b of document.querySelectorAll('#view-switch button')) b.setAttribute('aria-pressed', String(b === button));
+      const svg = panels[Number(button.dataset.show)].tree;
+      if (svg.zoom) {
+        svg.zoom.bucket = -1;
+        applyZoom(svg);
+      }
+    });
+  }
+
+  // The drawing as shown, fitted, with a title (the solution, its depth, n)
+  // and the legend, and the colours of its levels.
+  function svgOf(panel) {
+    const s = solutionOf(panel);
+    const { n } = current.result;
+    const source = current.layout ? panel.tree : panel.cuts;
+    const svg = source.cloneNode(true);
+    const [, , w, h] = source.getAttribute('viewBox').split(' ').map(Number);
+    const title = `${panel.select.selectedOptions[0].textContent}: depth ${s.depth}, ${n} vertices`;
+    const top = 24;
+    const legendHeight = 22;
+    svg.removeAttribute('id');
+    svg.removeAttribute('class');
+    svg.setAttribute('xmlns', 'http://www.w3.org/2000/svg');
+    svg.setAttribute('viewBox', `0 ${-top} ${w} ${h + top + legendHeight}`);
+    svg.setAttribute('width', w);
+    svg.setAttribute('height', h + top + legendHeight);
+    const zoom = svg.querySelector('.zoom');
+    if (zoom) zoom.removeAttribute('transform');
+    for (const el of svg.querySelectorAll('[data-highlight]')) el.removeAttribute('data-highlight');
+    svg.insertAdjacentHTML('afterbegin', `<style>${SVG_STYLE}${levelRules(scaleDepth)}<\/style>`);
+    const esc = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+    const swatches = [...document.querySelectorAll('#legend .swatch')].map((item, k) => {
+      const level = Number(item.dataset.legendLevel);
+      return (
+        `<rect x="${k * 38}" y="${h + 6}" width="12" height="12" class="l${level}"/>` +
+        `<text x="${k * 38 + 15}" y="${h + 16}" font-size="11">${level}</text>`
+      );
+    });
+    svg.insertAdjacentHTML(
+      'afterbegin',
+      `<title>${esc(title)}</title><text x="4" y="${-8}" font-size="14" font-weight="600">${esc(title)}</text>`,
+    );
+    svg.insertAdjacentHTML('beforeend', `<g class="legend">${swatches.join('')}</g>`);
+    return new XMLSerializer().serializeToString(svg);
   }
 
   // --- zoom and pan ---------------------------------------------------------
-  function fit(svg, x, y, w, h) {
-    svg.setAttribute('viewBox', `${fmt(x)} ${fmt(y)} ${fmt(w)} ${fmt(h)}`);
-    svg.dataset.home = `${fmt(x)} ${fmt(y)} ${fmt(w)} ${fmt(h)}`;
+  // By a transform on the drawing's group (kept as the page's pixels about
+  // the top left of its box: a zoom k and a shift t): nothing is built
+  // again, only the labels' zoom bucket changes (their size) and which of
+  // them are in view. (A transform of the whole element would lay its
+  // labels out at their unzoomed size, too small to measure right.)
+  function resetZoom(svg) {
+    svg.zoom = { k: 1, tx: 0, ty: 0, bucket: -1, view: '' };
+    applyZoom(svg);
+  }
+
+  function applyZoom(svg) {
+    const z = svg.zoom;
+    if (!z || !current || !current.layout) return;
+    const { buckets, font, box, tiles } = current.layout;
+    const frame = svg.parentNode;
+    const [bw, bh] = [frame.clientWidth, frame.clientHeight];
+    if (bw === 0) return;
+    // The drawing's units at zoom 1: the box fitted, centred.
+    z.unit = Math.min(bw / box[0], bh / box[1]);
+    z.ox = (bw - box[0] * z.unit) / 2;
+    z.oy = (bh - box[1] * z.unit) / 2;
+    const shift = (t, o) => fmt((t + (z.k - 1) * o) / z.unit);
+    svg.querySelector('.zoom').setAttribute('transform', `translate(${shift(z.tx, z.ox)} ${shift(z.ty, z.oy)}) scale(${z.k})`);
+    const bucket = Math.max(0, Math.min(buckets - 1, Math.floor(2 * Math.log2(z.unit * z.k) + 1e-9)));
+    // The tiles in view.
+    const tile = (px, t, o, size) =>
+      Math.max(0, Math.min(tiles - 1, Math.floor((((px - t) / z.k - o) / z.unit / size) * tiles)));
+    const view = [tile(0, z.tx, z.ox, box[0]), tile(0, z.ty, z.oy, box[1]), tile(bw, z.tx, z.ox, box[0]), tile(bh, z.ty, z.oy, box[1])].join(' ');
+    if (bucket === z.bucket && view === z.view) return;
+    const labels = svg.querySelector('.labels');
+    if (bucket !== z.bucket) labels.setAttribute('font-size', fmt(font * Math.pow(2, -bucket / 2) * 1000) / 1000);
+    z.bucket = bucket;
+    z.view = view;
+    const [x0, y0, x1, y1] = view.split(' ').map(Number);
+    for (const group of labels.children) {
+      const { z: b, tx, ty } = group.dataset;
+      const shown = Number(b) <= bucket && tx >= x0 && tx <= x1 && ty >= y0 && ty <= y1;
+      if (shown !== (group.style.display === '')) group.style.display = shown ? '' : 'none';
+    }
   }
 
   function zoomable(svg) {
-    const box = () => svg.getAttribute('viewBox').split(' ').map(Number);
-    svg.addEventListener(
+    const frame = svg.parentNode;
+    // A point of the page, in pixels from the box's top left.
+    const at = (event) => {
+      const rect = frame.getBoundingClientRect();
+      return { x: event.clientX - rect.left, y: event.clientY - rect.top };
+    };
+    const zoomBy = (p, factor) => {
+      const z = svg.zoom;
+      const k = Math.max(0.25, Math.min(256, z.k * factor));
+      z.tx = p.x - ((p.x - z.tx) * k) / z.k;
+      z.ty = p.y - ((p.y - z.ty) * k) / z.k;
+      z.k = k;
+      applyZoom(svg);
+    };
+    frame.addEventListener(
       'wheel',
       (event) => {
-        if (!svg.getAttribute('viewBox')) return;
+        if (!svg.zoom) return;
         event.preventDefault();
-        const [x, y, w, h] = box();
-        const rect = svg.getBoundingClientRect();
-        const scale = Math.exp(event.deltaY * 0.0015);
-        const s = Math.max(w / rect.width, h / rect.height);
-        const cx = x + (event.clientX - rect.left - (rect.width - w / s) / 2) * s;
-        const cy = y + (event.clientY - rect.top - (rect.height - h / s) / 2) * s;
-        svg.setAttribute('viewBox', [cx - (cx - x) * scale, cy - (cy - y) * scale, w * scale, h * scale].map(fmt).join(' '));
+        zoomBy(at(event), Math.exp(-event.deltaY * 0.0015));
       },
       { passive: false },
     );
+    // A mouse drags the drawing; on a touch screen one finger drags it only
+    // in zoom mode (else the page scrolls), and two fingers pinch it.
     let drag = null;
-    svg.addEventListener('pointerdown', (event) => {
-      if (!svg.getAttribute('viewBox')) return;
-      drag = { x: event.clientX, y: event.clientY, box: box() };
+    const touches = new Map();
+    let pinch = null;
+    const spread = () => {
+      const [a, b] = [...touches.values()];
+      return { d: Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY), p: at({ clientX: (a.clientX + b.clientX) / 2, clientY: (a.clientY + b.clientY) / 2 }) };
+    };
+    frame.addEventListener('pointerdown', (event) => {
+      if (!svg.zoom) return;
+      if (event.pointerType === 'touch') {
+        touches.set(event.pointerId, event);
+        if (touches.size === 2) {
+          pinch = spread();
+          drag = null;
+          return;
+        }
+        if (!svg.classList.contains('zooming')) return;
+      }
+      drag = { p: at(event), tx: svg.zoom.tx, ty: svg.zoom.ty };
     });
-    svg.addEventListener('pointermove', (event) => {
+    frame.addEventListener('pointermove', (event) => {
+      if (touches.has(event.pointerId)) touches.set(event.pointerId, event);
+      if (pinch && touches.size === 2) {
+        const now = spread();
+        if (pinch.d > 0) zoomBy(now.p, now.d / pinch.d);
+        pinch = now;
+        return;
+      }
       if (!drag || !(event.buttons & 1)) return;
-      const [x, y, w, h] = drag.box;
-      const rect = svg.getBoundingClientRect();
-      const s = Math.max(w / rect.width, h / rect.height);
-      svg.setAttribute(
-        'viewBox',
-        [x - (event.clientX - drag.x) * s, y - (event.clientY - drag.y) * s, w, h].map(fmt).join(' '),
-      );
+      const p = at(event);
+      svg.zoom.tx = drag.tx + p.x - drag.p.x;
+      svg.zoom.ty = drag.ty + p.y - drag.p.y;
+      applyZoom(svg);
     });
-    const stop = () => {
+    const stop = (event) => {
+      touches.delete(event.pointerId);
+      if (touches.size < 2) pinch = null;
       drag = null;
     };
-    svg.addEventListener('pointerup', stop);
-    svg.addEventListener('pointerleave', stop);
-    svg.addEventListener('dblclick', () => {
-      if (svg.dataset.home) svg.setAttribute('viewBox', svg.dataset.home);
+    for (const kind of ['pointerup', 'pointercancel', 'pointerleave']) frame.addEventListener(kind, stop);
+    frame.addEventListener('dblclick', () => {
+      if (svg.zoom) resetZoom(svg);
     });
   }
 
@@ -768,11 +663,18 @@
     later();
     return null;
   };
+  // The examples menu and the file pickers name what is loaded, or nothing
+  // once the text is edited.
+  const forget = (...controls) => {
+    for (const control of controls) control.value = '';
+  };
   inputArea.addEventListener('input', () => {
     heldInput = typed(inputArea);
+    forget($('#examples'), $('#input-file'));
   });
   answerArea.addEventListener('input', () => {
     heldAnswer = typed(answerArea);
+    forget($('#answer-file'));
   });
   for (const id of ['#answer-form', '#opt-optimal', '#opt-explain']) $(id).addEventListener('change', update);
   $('#check').addEventListener('click', update);
@@ -781,6 +683,7 @@
       const file = picker.files[0];
       if (!file) return;
       set(new Uint8Array(await file.arrayBuffer()), file.name);
+      if (picker.id === 'input-file') forget($('#examples'));
       update();
     });
   pick($('#input-file'), setInput);
@@ -796,6 +699,7 @@
     const ex = examples[Number(event.target.value)];
     if (!ex) return;
     setInput(ex.text, ex.name);
+    forget($('#input-file'));
     update();
   });
 
@@ -811,6 +715,7 @@
       clearTimeout(timer);
       setInput(text);
       setAnswer(answer ? answer.text : '');
+      forget($('#examples'), $('#input-file'), $('#answer-file'));
       if (answer && answer.form) $('#answer-form').value = answer.form;
       panels[0].select.value = solution;
       panels[0].slider.value = 0;
@@ -826,6 +731,7 @@
   const first = examples.find((ex) => ex.name === 'beaten.txt') || examples[0];
   if (first) {
     setInput(first.text, first.name);
+    $('#examples').value = String(examples.indexOf(first));
     update();
   }
 })();

@@ -169,11 +169,17 @@ function cutsOf(n, edges, levels) {
   return { sizeFrom, sizeTo, childFrom, childTo, root: n > 1 ? top[find(1)] : 0 };
 }
 
+// The markup of the last analysis's drawings, by solution, fetched by the
+// page one solution at a time (a message of all of them at once would keep
+// the page busy reading it).
+let drawings = null;
+let drawingKey = 0;
+
 // What the page draws, from the --json run (`args` before --json, as the
 // report's run has them): per solution the levels, the chain and the cuts.
 // `answer` (or null) is held against `input` in `form`. (The report is a run
 // of its own, made beside this one.)
-async function analyse({ input, answer, form, args, files }) {
+async function analyse({ input, answer, form, args, files, drawLimit, topLevels }) {
   const judging = answer !== null;
   const stdin = judging ? answer : input;
   const json = await runChecker(stdin, args.concat(['--json', '--optimal']), files);
@@ -201,7 +207,538 @@ async function analyse({ input, answer, form, args, files }) {
     transfer.push(levels.buffer, chain.buffer);
     for (const key of ['sizeFrom', 'sizeTo', 'childFrom', 'childTo']) transfer.push(cuts[key].buffer);
   }
+  // The drawings, ready to insert: the layout and, per solution, the tree
+  // view's and the tree of cuts' markup (above the drawing limit the tree
+  // of cuts' top levels only).
+  const full = n <= drawLimit;
+  const geo = full ? layoutTree(n, edges.from, edges.to) : null;
+  drawings = { key: ++drawingKey };
+  for (const name of ['your', 'std', 'optimal']) {
+    const s = result.solutions[name];
+    drawings[name] = {
+      tree: geo ? treeMarkup(n, geo, edges.from, edges.to, s.levels, s.chain) : null,
+      icicle: icicleMarkup(n, s, full ? s.depth : Math.min(s.depth, topLevels), s.chain),
+      ...(geo ? vertexMarkup(n, geo) : {}),
+    };
+  }
+  result.drawingKey = drawings.key;
+  if (geo) {
+    result.layout = { x: geo.x, y: geo.y, r: geo.r, box: [BOX_W, BOX_H], buckets: BUCKETS, font: LABEL_FONT, tiles: TILES };
+    transfer.push(geo.x.buffer, geo.y.buffer, geo.r.buffer);
+  }
   return [result, transfer];
+}
+
+// --- the drawing ------------------------------------------------------------
+// Everything the page draws is prepared here, off the page's main thread:
+// the layout (a function of the tree alone), the labels that fit at each
+// zoom, and the markup, which the page only inserts.
+
+// The tree view's box, in its own units (about a pixel each on a desktop).
+const BOX_W = 640;
+const BOX_H = 460;
+// Labels: LABEL_FONT units high at zoom bucket 0; bucket b holds them at
+// LABEL_FONT / 2^(b/2), for a drawing zoomed 2^(b/2) times.
+const LABEL_FONT = 10;
+const BUCKETS = 15;
+// The box cut into TILES x TILES tiles, for the labels in view.
+const TILES = 8;
+// A chain (vertices of one child each, ending in a leaf) of at least this
+// many vertices is folded.
+const FOLD = 6;
+// The tree of cuts: its width, and the height of a level.
+const ICICLE_W = 640;
+const ICICLE_ROW = 18;
+const ICICLE_TEXTS = 400;
+const fmt = (v) => Math.round(v * 100) / 100;
+
+// The adjacency of the tree, in compressed rows: the neighbours of v are
+// next[first[v]] .. next[first[v + 1] - 1], in input order.
+function adjacency(n, from, to) {
+  const first = new Int32Array(n + 2);
+  for (let i = 1; i < n; i++) {
+    first[from[i] + 1]++;
+    first[to[i] + 1]++;
+  }
+  for (let v = 1; v <= n + 1; v++) first[v] += first[v - 1];
+  const fill = first.slice();
+  const next = new Int32Array(2 * (n - 1));
+  for (let i = 1; i < n; i++) {
+    next[fill[from[i]]++] = to[i];
+    next[fill[to[i]]++] = from[i];
+  }
+  return { first, next };
+}
+
+function bfs(n, adj, root) {
+  const order = new Int32Array(n);
+  const parent = new Int32Array(n + 1).fill(-1);
+  const depth = new Int32Array(n + 1);
+  order[0] = root;
+  parent[root] = 0;
+  for (let head = 0, tail = 1; head < tail; head++) {
+    const v = order[head];
+    for (let k = adj.first[v]; k < adj.first[v + 1]; k++) {
+      const w = adj.next[k];
+      if (parent[w] < 0) {
+        parent[w] = v;
+        depth[w] = depth[v] + 1;
+        order[tail++] = w;
+      }
+    }
+  }
+  return { order, parent, depth };
+}
+
+// The layout: the tree rooted at a centroid, drawn radially. The root's
+// children share the full circle, each subtree a wedge as wide as its share
+// of the vertices; a vertex at ring d keeps its subtree within the angle in
+// which the tangent to ring d at it meets ring d + 1. So each subtree lies in
+// a convex region (its wedge beyond that tangent), the regions of siblings
+// are disjoint, and no two edges cross. A chain ending in a leaf (a path's
+// halves, a broom's handle, a spider's legs) is folded inside its own region
+// in rows of arcs, back and forth. Circles are sized from each vertex's
+// nearest neighbour, so no two overlap.
+function layoutTree(n, from, to) {
+  const adj = adjacency(n, from, to);
+  const first = bfs(n, adj, 1);
+  const below = new Int32Array(n + 1);
+  let root = 1;
+  for (let k = n - 1; k >= 0; k--) {
+    const v = first.order[k];
+    below[v] += 1;
+    if (k > 0) below[first.parent[v]] += below[v];
+  }
+  // The centroid: no part left without it has more than half the vertices.
+  for (let k = 0; k < n; k++) {
+    const v = first.order[k];
+    let largest = n - below[v];
+    for (let j = adj.first[v]; j < adj.first[v + 1]; j++) {
+      const w = adj.next[j];
+      if (w !== first.parent[v]) largest = Math.max(largest, below[w]);
+    }
+    if (2 * largest <= n) {
+      root = v;
+      break;
+    }
+  }
+  const { order, parent, depth } = bfs(n, adj, root);
+  const size = new Int32Array(n + 1);
+  const children = new Int32Array(n + 1);
+  const chain = new Int32Array(n + 1); // the length of the chain from v to a leaf, or 0
+  for (let k = n - 1; k >= 0; k--) {
+    const v = order[k];
+    size[v] += 1;
+    if (k > 0) {
+      size[parent[v]] += size[v];
+      children[parent[v]]++;
+    }
+  }
+  for (let k = n - 1; k > 0; k--) {
+    const v = order[k];
+    if (children[v] === 0) chain[v] = 1;
+    else if (children[v] === 1) {
+      for (let j = adj.first[v]; j < adj.first[v + 1]; j++) {
+        const w = adj.next[j];
+        if (w !== parent[v] && chain[w] > 0) chain[v] = chain[w] + 1;
+      }
+    }
+  }
+  // Each subtree's share of its parent's angle: the angle its vertices
+  // need, a vertex at ring d needing 1/d (a folded chain's at the ring it
+  // starts from), so that leaves near the centre are not squeezed by a
+  // large sibling.
+  // The rings: ring d at radius ring[d], at least one unit out from the
+  // last and long enough for its vertices one unit apart (a folded chain
+  // counting as its first vertex).
+  const folds = (v) => v !== root && chain[v] >= FOLD && !(chain[parent[v]] > 0);
+  const inFold = new Uint8Array(n + 1);
+  const onRing = new Int32Array(n + 1);
+  let height = 0;
+  for (let k = 1; k < n; k++) {
+    const v = order[k];
+    const p = parent[v];
+    if (inFold[p] || folds(p)) inFold[v] = 1;
+    else onRing[depth[v]]++;
+    height = Math.max(height, depth[v]);
+  }
+  const ring = new Float64Array(height + 2);
+  for (let d = 1; d <= height + 1; d++) ring[d] = Math.max(ring[d - 1] + 1, onRing[d] / (2 * Math.PI));
+  // Each subtree's share of its parent's angle: the angle its vertices
+  // need, a vertex at ring d needing 1/ring[d] (a folded chain's all at
+  // the ring it starts from), so that leaves near the centre are not
+  // squeezed by a large sibling.
+  const weight = new Float64Array(n + 1);
+  for (let k = n - 1; k > 0; k--) {
+    const v = order[k];
+    weight[v] = folds(v) ? chain[v] / ring[depth[v]] : weight[v] + 1 / ring[depth[v]];
+    weight[parent[v]] += weight[v];
+  }
+  const x = new Float64Array(n + 1);
+  const y = new Float64Array(n + 1);
+  const lo = new Float64Array(n + 1);
+  const hi = new Float64Array(n + 1);
+  const folded = new Uint8Array(n + 1);
+  lo[root] = 0;
+  hi[root] = 2 * Math.PI;
+  const at = (v, radius, angle) => {
+    x[v] = radius * Math.cos(angle);
+    y[v] = radius * Math.sin(angle);
+  };
+  for (let k = 0; k < n; k++) {
+    const v = order[k];
+    if (folded[v]) continue;
+    const d = depth[v];
+    const mid = (lo[v] + hi[v]) / 2;
+    // A chain folded from the root starts at radius 1 whatever the ring
+    // (the root's edges are rays: each stays in its own wedge).
+    const radius = d === 1 && folds(v) ? 1 : ring[d];
+    if (k > 0) at(v, radius, mid);
+    if (folds(v)) {
+      foldChain(v, radius, mid, (hi[v] - lo[v]) / 2);
+      continue;
+    }
+    // The angle the children share.
+    const half = k === 0 ? Math.PI : Math.min((hi[v] - lo[v]) / 2, Math.acos(ring[d] / ring[d + 1]));
+    let start = k === 0 ? 0 : mid - half;
+    let total = 0;
+    for (let j = adj.first[v]; j < adj.first[v + 1]; j++) if (adj.next[j] !== parent[v]) total += weight[adj.next[j]];
+    for (let j = adj.first[v]; j < adj.first[v + 1]; j++) {
+      const w = adj.next[j];
+      if (w === parent[v]) continue;
+      lo[w] = start;
+      start += (2 * half * weight[w]) / total;
+      hi[w] = start;
+    }
+  }
+  // The chain from v (at radius d, angle mid, its wedge mid +- half) folded:
+  // rows at radius d + 1, d + 2, ..., each an arc of vertices one unit apart,
+  // within the angle where the tangent at v meets the first row.
+  function foldChain(v, d, mid, half) {
+    for (let u = v; ; ) {
+      let w = 0;
+      for (let j = adj.first[u]; j < adj.first[u + 1]; j++) if (adj.next[j] !== parent[u]) w = adj.next[j];
+      if (w === 0) break;
+      folded[w] = 1;
+      u = w;
+    }
+    const beta = Math.max(0, Math.min(half - 0.5 / (d + 1), Math.acos(d / (d + 1))));
+    let u = v;
+    for (let row = 1; ; row++) {
+      const radius = d + row;
+      const count = Math.max(1, Math.floor(2 * beta * radius) + 1);
+      for (let i = 0; i < count; i++) {
+        let w = 0;
+        for (let j = adj.first[u]; j < adj.first[u + 1]; j++) if (adj.next[j] !== parent[u]) w = adj.next[j];
+        if (w === 0) return;
+        const t = count === 1 ? 0.5 : i / (count - 1);
+        at(w, radius, mid - beta + 2 * beta * (row % 2 ? t : 1 - t));
+        u = w;
+      }
+    }
+  }
+  // Fitted into the box, the same scale both ways.
+  let [x0, y0, x1, y1] = [Infinity, Infinity, -Infinity, -Infinity];
+  for (let v = 1; v <= n; v++) {
+    x0 = Math.min(x0, x[v]);
+    x1 = Math.max(x1, x[v]);
+    y0 = Math.min(y0, y[v]);
+    y1 = Math.max(y1, y[v]);
+  }
+  const margin = 12;
+  const scale = Math.min((BOX_W - 2 * margin) / Math.max(1e-9, x1 - x0), (BOX_H - 2 * margin) / Math.max(1e-9, y1 - y0));
+  const cx = (BOX_W - scale * (x1 + x0)) / 2;
+  const cy = (BOX_H - scale * (y1 + y0)) / 2;
+  for (let v = 1; v <= n; v++) {
+    x[v] = fmt(cx + scale * x[v]);
+    y[v] = fmt(cy + scale * y[v]);
+  }
+  // Each circle at most 0.45 of the way to its nearest neighbour, and no
+  // larger than a share of the room per vertex (or a third of a ring).
+  const cap = Math.min(0.3 * scale, 0.35 * Math.sqrt((BOX_W * BOX_H) / n), 8);
+  const reach = cap / 0.45;
+  const r = new Float64Array(n + 1).fill(cap);
+  const grid = new Grid(reach);
+  for (let v = 1; v <= n; v++) grid.add(x[v], y[v], x[v], y[v], v);
+  for (let v = 1; v <= n; v++) {
+    grid.each(x[v] - reach, y[v] - reach, x[v] + reach, y[v] + reach, (w) => {
+      if (w !== v) r[v] = Math.min(r[v], 0.45 * Math.hypot(x[v] - x[w], y[v] - y[w]));
+    });
+  }
+  for (let v = 1; v <= n; v++) r[v] = Math.floor(r[v] * 1000) / 1000;
+  return { x, y, r, root, adj };
+}
+
+// A uniform grid of boxes (cells of `cell` units), for what lies near a box.
+class Grid {
+  constructor(cell) {
+    this.cell = cell;
+    this.cells = new Map();
+  }
+  key(i, j) {
+    return i * 1000003 + j;
+  }
+  add(x0, y0, x1, y1, item) {
+    const c = this.cell;
+    for (let i = Math.floor(x0 / c); i <= Math.floor(x1 / c); i++) {
+      for (let j = Math.floor(y0 / c); j <= Math.floor(y1 / c); j++) {
+        const k = this.key(i, j);
+        const list = this.cells.get(k);
+        if (list) list.push(item);
+        else this.cells.set(k, [item]);
+      }
+    }
+  }
+  // Calls f for each item in a cell the box meets (an item may come twice);
+  // stops early when f returns true, and says so.
+  each(x0, y0, x1, y1, f) {
+    const c = this.cell;
+    for (let i = Math.floor(x0 / c); i <= Math.floor(x1 / c); i++) {
+      for (let j = Math.floor(y0 / c); j <= Math.floor(y1 / c); j++) {
+        const list = this.cells.get(this.key(i, j));
+        if (list) for (const item of list) if (f(item)) return true;
+      }
+    }
+    return false;
+  }
+}
+
+// The labels (levels) that fit: for each zoom bucket, greedily, the chain's
+// edges first and then by level, each at the first of its places that meets
+// no vertex and no label placed; a label placed at a bucket is kept at every
+// larger one (its box only shrinks about a fixed point). A label's places:
+// beyond its leaf (for an edge to a leaf) and the edge's middle. Returns
+// each edge's bucket (-1: never shown) and place.
+const DIGIT = 0.66; // a digit's width, in ems (with room to spare)
+function placeLabels(n, geo, from, to, levels, onChain) {
+  const { x, y, r, adj } = geo;
+  const degree = (v) => adj.first[v + 1] - adj.first[v];
+  const order = Array.from({ length: n - 1 }, (_, i) => i + 1);
+  order.sort((a, b) => onChain[b] - onChain[a] || levels[a - 1] - levels[b - 1] || a - b);
+  const circles = new Grid(4);
+  let maxR = 0;
+  for (let v = 1; v <= n; v++) {
+    circles.add(x[v] - r[v], y[v] - r[v], x[v] + r[v], y[v] + r[v], v);
+    maxR = Math.max(maxR, r[v]);
+  }
+  // Each place: its fixed point (qx, qy), its box in ems about it, and how
+  // its text is anchored.
+  const places = new Array(n);
+  for (let e = 1; e < n; e++) {
+    const w = String(levels[e - 1]).length * DIGIT + 0.1;
+    const list = [];
+    for (const [leaf, other] of [
+      [to[e], from[e]],
+      [from[e], to[e]],
+    ]) {
+      if (degree(leaf) !== 1) continue;
+      const len = Math.hypot(x[leaf] - x[other], y[leaf] - y[other]) || 1;
+      const ux = (x[leaf] - x[other]) / len;
+      const uy = (y[leaf] - y[other]) / len;
+      const gap = r[leaf] * 1.5 + 1;
+      const h = ux > 0.38 ? 0 : ux < -0.38 ? 2 : 1; // start, end, middle
+      const v = uy > 0.38 ? 0 : uy < -0.38 ? 2 : 1; // below, above, beside
+      list.push({
+        qx: fmt(x[leaf] + ux * gap),
+        qy: fmt(y[leaf] + uy * gap),
+        box: [-(w * h) / 2, -0.62 * v, w - (w * h) / 2, 1.24 - 0.62 * v],
+        anchor: ['start', 'middle', 'end'][h],
+        dy: [0.95, 0.35, -0.27][v],
+      });
+      break;
+    }
+    const a = from[e];
+    const b = to[e];
+    list.push({ qx: fmt((x[a] + x[b]) / 2), qy: fmt((y[a] + y[b]) / 2), box: [-w / 2, -0.62, w / 2, 0.62], anchor: 'middle', dy: 0.35 });
+    places[e] = list;
+  }
+  const bucket = new Int32Array(n).fill(-1);
+  const chosen = new Int32Array(n);
+  const boxOf = (place, f) => [
+    place.qx + place.box[0] * f,
+    place.qy + place.box[1] * f,
+    place.qx + place.box[2] * f,
+    place.qy + place.box[3] * f,
+  ];
+  const meetsCircle = (bx) =>
+    circles.each(bx[0] - maxR, bx[1] - maxR, bx[2] + maxR, bx[3] + maxR, (v) => {
+      const dx = Math.max(bx[0] - x[v], 0, x[v] - bx[2]);
+      const dy = Math.max(bx[1] - y[v], 0, y[v] - bx[3]);
+      return dx * dx + dy * dy < r[v] * r[v] + 1e-9;
+    });
+  for (let b = 0; b < BUCKETS; b++) {
+    const f = LABEL_FONT * Math.pow(2, -b / 2);
+    const placed = new Grid(f * 3);
+    const meetsLabel = (bx) =>
+      placed.each(bx[0], bx[1], bx[2], bx[3], (o) => bx[0] < o[2] && o[0] < bx[2] && bx[1] < o[3] && o[1] < bx[3]);
+    for (const e of order) {
+      if (bucket[e] >= 0) {
+        const bx = boxOf(places[e][chosen[e]], f);
+        placed.add(bx[0], bx[1], bx[2], bx[3], bx);
+      }
+    }
+    for (const e of order) {
+      if (bucket[e] >= 0) continue;
+      for (let p = 0; p < places[e].length; p++) {
+        const bx = boxOf(places[e][p], f);
+        if (meetsCircle(bx) || meetsLabel(bx)) continue;
+        placed.add(bx[0], bx[1], bx[2], bx[3], bx);
+        bucket[e] = b;
+        chosen[e] = p;
+        break;
+      }
+    }
+  }
+  return { bucket, place: (e) => places[e][chosen[e]] };
+}
+
+// Markup in pieces of about `CHUNK` elements, for the page to insert one
+// piece at a time.
+const CHUNK = 400;
+function chunked(items) {
+  const out = [];
+  for (let k = 0; k < items.length; k += CHUNK) out.push(items.slice(k, k + CHUNK).join(''));
+  return out;
+}
+
+// The tree view's markup of one solution: the chain's halo, the edges (one
+// element each, classed by level for the page's colours) and the labels by
+// the bucket from which they show.
+function treeMarkup(n, geo, from, to, levels, chainEdges) {
+  const { x, y, r } = geo;
+  const onChain = new Uint8Array(n);
+  for (const e of chainEdges) onChain[e] = 1;
+  const width = Math.max(0.4, Math.min(2.5, 0.6 * median(r)));
+  // The halo: one path under the chain's edges, wider than they are.
+  const halo = [];
+  for (const e of chainEdges) halo.push(`M${x[from[e]]} ${y[from[e]]}L${x[to[e]]} ${y[to[e]]}`);
+  const lines = edgeLines(n, geo, from, to, levels, onChain, width);
+  const labels = placeLabels(n, geo, from, to, levels, onChain);
+  // Grouped by bucket and by tile of the box, so that the page lays out
+  // only the labels of its zoom that are in view.
+  const groups = new Map();
+  const tileW = BOX_W / TILES;
+  const tileH = BOX_H / TILES;
+  for (let e = 1; e < n; e++) {
+    const b = labels.bucket[e];
+    if (b < 0) continue;
+    const p = labels.place(e);
+    const tx = Math.max(0, Math.min(TILES - 1, Math.floor(p.qx / tileW)));
+    const ty = Math.max(0, Math.min(TILES - 1, Math.floor(p.qy / tileH)));
+    const key = `${b} ${tx} ${ty}`;
+    if (!groups.has(key)) groups.set(key, []);
+    groups.get(key).push(
+      `<text data-label="${e}" x="${p.qx}" y="${p.qy}" dy="${p.dy}em"${p.anchor === 'middle' ? '' : ` text-anchor="${p.anchor}"`}>${levels[e - 1]}</text>`,
+    );
+  }
+  const labelChunks = [];
+  for (const [key, items] of groups) {
+    const [b, tx, ty] = key.split(' ').map(Number);
+    for (const piece of chunked(items)) labelChunks.push([b, tx, ty, piece]);
+  }
+  return {
+    width,
+    halo: `<path class="halo" stroke-width="${fmt(width * 5)}" d="${halo.join('')}"/>`,
+    edges: chunked(lines),
+    labels: labelChunks,
+  };
+}
+
+// The edges, one element each, classed by level (for the page's colours).
+function edgeLines(n, geo, from, to, levels, onChain, width) {
+  const { x, y } = geo;
+  const lines = [];
+  for (let e = 1; e < n; e++) {
+    const a = from[e];
+    const b = to[e];
+    const level = levels[e - 1];
+    lines.push(
+      `<line class="l${level}${onChain[e] ? ' chain' : ''}" data-edge="${e}" data-level="${level}" ` +
+        `x1="${x[a]}" y1="${y[a]}" x2="${x[b]}" y2="${y[b]}"${onChain[e] ? ` stroke-width="${fmt(width * 2.2)}"` : ''}/>`,
+    );
+  }
+  return lines;
+}
+
+function median(values) {
+  const sorted = Array.from(values.subarray(1)).sort((a, b) => a - b);
+  return sorted[sorted.length >> 1] || 1;
+}
+
+function vertexMarkup(n, geo) {
+  const { x, y, r } = geo;
+  const items = [];
+  for (let v = 1; v <= n; v++) items.push(`<circle data-vertex="${v}" data-part="1" cx="${x[v]}" cy="${y[v]}" r="${r[v]}" stroke-width="${fmt(r[v] / 6)}"/>`);
+  const names = [];
+  if (n <= 100) {
+    for (let v = 1; v <= n; v++) {
+      names.push(`<text x="${x[v]}" y="${y[v]}" dy="0.35em" font-size="${fmt(r[v])}">${v}</text>`);
+    }
+  }
+  return { vertices: chunked(items), names: names.join('') };
+}
+
+// The tree of cuts as an icicle: a row per level, each cut a box as wide as
+// the part it cuts (in vertices), its two halves' boxes below it side by
+// side, a single vertex a sliver; the chain's boxes outlined. Cuts of level
+// above `maxLevel` are not drawn: their parts are grey boxes with their
+// sizes. Labels only inside boxes wide enough for them.
+function icicleMarkup(n, s, maxLevel, chainEdges) {
+  const { cuts, levels } = s;
+  const onChain = new Uint8Array(n);
+  for (const e of chainEdges) onChain[e] = 1;
+  const unit = ICICLE_W / n;
+  const boxes = [];
+  const texts = [];
+  const font = 11;
+  const fits = (text, width) => width >= text.length * DIGIT * font + 4;
+  // Labels for the top ICICLE_TEXTS rows at most (each one costs the page
+  // a text's layout).
+  const label = (text, x0, width, row) => {
+    if (row < ICICLE_TEXTS && fits(text, width)) {
+      texts.push(`<text x="${fmt(x0 + width / 2)}" y="${fmt(row * ICICLE_ROW + ICICLE_ROW / 2)}" dy="0.35em">${text}</text>`);
+    }
+  };
+  const slivers = [];
+  let rows = 0;
+  const stack = [[cuts.root, 0]];
+  while (stack.length) {
+    const [e, x0] = stack.pop();
+    const level = levels[e - 1];
+    const sizes = [cuts.sizeFrom[e], cuts.sizeTo[e]];
+    const size = sizes[0] + sizes[1];
+    const row = level - 1;
+    if (level > maxLevel) {
+      const width = size * unit;
+      boxes.push(
+        `<rect class="part" data-part-size="${size}" x="${fmt(x0)}" y="${maxLevel * ICICLE_ROW}" width="${fmt(width)}" height="${ICICLE_ROW - 2}"/>`,
+      );
+      label(String(size), x0, width, maxLevel);
+      rows = Math.max(rows, maxLevel + 1);
+      continue;
+    }
+    rows = Math.max(rows, level + (sizes[0] === 1 || sizes[1] === 1 ? 1 : 0));
+    const width = size * unit;
+    boxes.push(
+      `<rect class="l${level}${onChain[e] ? ' chain' : ''}" data-cut="${e}" data-level="${level}" data-size="${size}" ` +
+        `x="${fmt(x0)}" y="${row * ICICLE_ROW}" width="${fmt(width)}" height="${ICICLE_ROW - 2}"/>`,
+    );
+    const text = `${level}: ${sizes[0]}|${sizes[1]}`;
+    if (fits(text, width)) label(text, x0, width, row);
+    else label(String(level), x0, width, row);
+    let left = x0;
+    [cuts.childFrom[e], cuts.childTo[e]].forEach((child, side) => {
+      if (child < 0) {
+        slivers.push(`M${fmt(left)} ${(row + 1) * ICICLE_ROW}h${fmt(unit)}v${ICICLE_ROW - 2}h${fmt(-unit)}z`);
+      } else {
+        stack.push([child, left]);
+      }
+      left += sizes[side] * unit;
+    });
+  }
+  // The single vertices, one path.
+  if (slivers.length) boxes.push(`<path class="vertex" d="${slivers.join('')}"/>`);
+  return { height: rows * ICICLE_ROW, boxes: chunked(boxes), texts: chunked(texts) };
 }
 
 self.onmessage = async (event) => {
@@ -209,6 +746,9 @@ self.onmessage = async (event) => {
   try {
     if (kind === 'run') {
       self.postMessage({ id, result: await runChecker(request.stdin, request.args, request.files) });
+    } else if (kind === 'drawing') {
+      if (!drawings || drawings.key !== request.key) throw new Error('the drawing was replaced');
+      self.postMessage({ id, result: drawings[request.solution] });
     } else {
       const out = await analyse(request);
       const [result, transfer] = Array.isArray(out) ? out : [out, []];

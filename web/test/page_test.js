@@ -3,13 +3,18 @@
 // Over a table of inputs: run() gives what the checker gives; the report the
 // page shows is the checker's; the drawn edges' levels are --json's; the
 // level slider's parts are the components left after k levels; the
-// downloaded orders are inputs of the depth stated; no request leaves the
-// page. Exits 77 (skipped) where puppeteer-core or Chromium is missing,
+// downloaded orders are inputs of the depth stated; the drawing is the
+// same on every show, without crossings or overlapping circles or labels,
+// coloured alike in both views, highlighted in all of them, its tree of
+// cuts as wide as --json's parts; the page fits small screens; no request
+// leaves the page. CHECKER_WEB_TIMING set adds the main thread's longest
+// tasks while drawing trees of 5000 vertices. Exits 77 (skipped) where puppeteer-core or Chromium is missing,
 // unless CHECKER_REQUIRE_WEB is set. CHECKER_CHROMIUM names another Chromium.
 'use strict';
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const vm = require('vm');
 const { spawnSync } = require('child_process');
 
 const SKIP = 77;
@@ -95,6 +100,7 @@ cases.push({ name: 'path of 2100', input: generate('path-random', 2100, 8), big:
 cases.push({ name: 'caterpillar of 6000 (above the drawing limit)', input: generate('caterpillar', 6000, 9), big: true });
 cases.push({ name: 'one vertex', input: '1\n' });
 cases.push({ name: 'empty input', input: '' });
+cases.push({ name: 'no count: a word first', input: 'three\n1 2\n2 3\n', noCount: true });
 cases.push({ name: 'malformed: a letter', input: '3\n1 2\n2 x\n' });
 cases.push({ name: 'malformed: an edge missing', input: '4\n1 2\n2 3\n' });
 cases.push({ name: 'malformed: a vertex out of range', input: '3\n1 2\n2 4\n' });
@@ -193,14 +199,17 @@ async function main() {
     }
     await checkDownloads(page, downloads);
     await checkControls(page);
+    await checkDrawing(page);
+    if (process.env.CHECKER_WEB_TIMING !== undefined) await checkLongTasks(page);
     if (screenshot) {
       await page.select('#answer-form', 'input');
       await page.evaluate((t) => window.treeChecker.show(t, 'your'), generate('caterpillar', 60, 3));
       await page.evaluate(() => window.treeChecker.setLevel(2, 0));
       await page.evaluate(() => window.treeChecker.setLevel(2, 1));
-      await page.hover('#tree-view line.edge.chain');
+      await page.$eval('#tree-view line.chain', (line) => line.dispatchEvent(new PointerEvent('pointerover', { bubbles: true })));
       await page.screenshot({ path: screenshot, fullPage: true });
     }
+    await checkSmallScreens(page, cdp);
     same(outside, [], 'requests that left the page');
   } finally {
     await browser.close();
@@ -221,6 +230,7 @@ async function checkShown(page, c, solution) {
     ]),
     cuts: document.querySelectorAll('#cuts-view [data-cut]').length,
     chain: [...document.querySelectorAll('.panel[data-panel="0"] .chain li')].map((li) => li.textContent),
+    note: document.querySelector('#note').hidden ? '' : document.querySelector('#note').textContent,
   }));
   const treeArgs = c.answer ? [`--tree=${TREE_FILE}`, `--answer=${c.answer.form}`] : [];
   const stdin = c.answer ? c.answer.text : c.input;
@@ -228,9 +238,25 @@ async function checkShown(page, c, solution) {
   const report = native([...treeArgs, '--optimal'], stdin, treeText);
   same({ stdout: shown.stdout, stderr: shown.stderr }, { stdout: report.stdout, stderr: report.stderr }, `${what}: the report`);
   if (report.status !== 0) {
-    same(shown.edges.length + shown.cuts, 0, `${what}: nothing drawn on failing input`);
+    // A wrong answer: the test's tree drawn by the reference's levels, with
+    // a note; nothing drawn on an input that fails.
+    const alone = c.answer ? native(['--json'], c.input) : null;
+    if (alone && alone.status === 0) {
+      same(
+        shown.edges.sort((a, b) => a[0] - b[0]),
+        JSON.parse(alone.stdout).std.levels.map((level, i) => [i + 1, level]),
+        `${what}: the test's tree drawn by the reference's levels`,
+      );
+      check(/not an order of the test's edges/.test(shown.note), `${what}: the note says why: ${shown.note}`);
+    } else {
+      same(shown.edges.length + shown.cuts, 0, `${what}: nothing drawn on failing input`);
+    }
     return;
   }
+  check(
+    /No vertex count was read/.test(shown.note) === !!c.noCount,
+    `${what}: a note if and only if no vertex count was read: ${shown.note}`,
+  );
   const json = JSON.parse(native([...treeArgs, '--json', '--optimal'], stdin, treeText).stdout);
   const n = json.n;
   const levels = n >= 2 ? json[solution].levels : [];
@@ -302,6 +328,11 @@ async function checkDownloads(page, dir) {
   same(depthOf(optimal), stated('Minimum recursion depth of any solution'), 'the optimal order downloaded: its depth');
   const svg = await fetched('.panel[data-panel="0"] .download-svg', 'your-tree.svg');
   check(svg.startsWith('<svg') && (svg.match(/data-edge=/g) || []).length === 299, 'the drawing downloaded as SVG, every edge in it');
+  const depth = JSON.parse(native(['--json'], input).stdout).your.depth;
+  check(
+    svg.includes(`<title>your order: depth ${depth}, 300 vertices</title>`) && /class="legend"/.test(svg) && /\.l1\{stroke:/.test(svg),
+    'the SVG downloaded: its title, its legend and its colours',
+  );
 }
 
 // The page's own controls: a bundled example chosen, a file picked (run as
@@ -330,6 +361,9 @@ async function checkControls(page) {
   await act(() => page.select('#examples', value));
   const tie = fs.readFileSync(path.join(examplesDir, name));
   same(await report(), wanted(native(['--optimal'], tie)), 'an example chosen: its report');
+  same(await page.$eval('#examples', (s) => s.value), value, 'an example chosen: the menu names it');
+  await act(() => page.type('#input', ' '));
+  same(await page.$eval('#examples', (s) => s.value), '', 'the text edited: the menu names no example');
 
   const odd = path.join(work, 'odd.txt');
   fs.writeFileSync(odd, Buffer.from('3\n1 2\n2 \xff\n', 'latin1'));
@@ -387,6 +421,335 @@ async function measureBig(page, n) {
     );
   }
   same(await page.$eval('#stdout', (e) => e.textContent), native(['--optimal'], input).stdout, 'the report of the large tree');
+}
+
+// --- the drawing ----------------------------------------------------------------
+// Segments a-b and c-d cross (properly: an end on the other, or a shared
+// end, is not a crossing).
+function crosses([ax, ay, bx, by], [cx, cy, dx, dy]) {
+  const side = (px, py, qx, qy, rx, ry) => Math.sign((qx - px) * (ry - py) - (qy - py) * (rx - px));
+  return (
+    side(ax, ay, bx, by, cx, cy) * side(ax, ay, bx, by, dx, dy) < 0 &&
+    side(cx, cy, dx, dy, ax, ay) * side(cx, cy, dx, dy, bx, by) < 0
+  );
+}
+// The pairs of items (boxes [x0, y0, x1, y1]) that `meet`, found through a
+// grid of cells of `cell` units (a pair looked at in the one cell that holds
+// the corner of their boxes' common part).
+function pairsMeeting(boxes, cell, meet) {
+  const grid = new Map();
+  const at = (v) => Math.floor(v / cell);
+  boxes.forEach((b, i) => {
+    for (let gx = at(b[0]); gx <= at(b[2]); gx++) {
+      for (let gy = at(b[1]); gy <= at(b[3]); gy++) {
+        const key = `${gx} ${gy}`;
+        if (!grid.has(key)) grid.set(key, { gx, gy, list: [] });
+        grid.get(key).list.push(i);
+      }
+    }
+  });
+  let count = 0;
+  for (const { gx, gy, list } of grid.values()) {
+    for (let p = 0; p < list.length; p++) {
+      const a = boxes[list[p]];
+      for (let q = p + 1; q < list.length; q++) {
+        const b = boxes[list[q]];
+        if (at(Math.max(a[0], b[0])) !== gx || at(Math.max(a[1], b[1])) !== gy) continue;
+        if (a[0] <= b[2] && b[0] <= a[2] && a[1] <= b[3] && b[1] <= a[3] && meet(list[p], list[q])) count++;
+      }
+    }
+  }
+  return count;
+}
+// The edges that cross, the circles that overlap, in a drawing given as
+// edges {e: [x1, y1, x2, y2]} and circles {v: [cx, cy, r]}.
+function readability(drawing) {
+  const edges = Object.values(drawing.edges);
+  const shareEnd = (a, b) =>
+    (a[0] === b[0] && a[1] === b[1]) || (a[0] === b[2] && a[1] === b[3]) || (a[2] === b[0] && a[3] === b[1]) || (a[2] === b[2] && a[3] === b[3]);
+  const crossings = pairsMeeting(
+    edges.map((l) => [Math.min(l[0], l[2]), Math.min(l[1], l[3]), Math.max(l[0], l[2]), Math.max(l[1], l[3])]),
+    20,
+    (i, j) => !shareEnd(edges[i], edges[j]) && crosses(edges[i], edges[j]),
+  );
+  const circles = Object.values(drawing.circles);
+  const overlaps = pairsMeeting(
+    circles.map(([x, y, r]) => [x - r, y - r, x + r, y + r]),
+    10,
+    (i, j) => Math.hypot(circles[i][0] - circles[j][0], circles[i][1] - circles[j][1]) < circles[i][2] + circles[j][2] - 1e-9,
+  );
+  return { edgePairs: (edges.length * (edges.length - 1)) / 2, crossings, overlaps };
+}
+// The lines and circles of the worker's markup (or of a view in the page).
+function drawingOfMarkup(markup) {
+  const drawing = { edges: {}, circles: {} };
+  for (const m of markup.matchAll(/<line [^>]*data-edge="(\d+)"[^>]* x1="([^"]+)" y1="([^"]+)" x2="([^"]+)" y2="([^"]+)"/g)) {
+    drawing.edges[m[1]] = m.slice(2).map(Number);
+  }
+  for (const m of markup.matchAll(/<circle data-vertex="(\d+)" cx="([^"]+)" cy="([^"]+)" r="([^"]+)"/g)) {
+    drawing.circles[m[1]] = m.slice(2).map(Number);
+  }
+  return drawing;
+}
+const drawingOfView = (page, view) =>
+  page.$eval(view, (svg) => {
+    const drawing = { edges: {}, circles: {} };
+    for (const l of svg.querySelectorAll('[data-edge]')) {
+      drawing.edges[l.dataset.edge] = ['x1', 'y1', 'x2', 'y2'].map((a) => Number(l.getAttribute(a)));
+    }
+    for (const c of svg.querySelectorAll('circle[data-vertex]')) {
+      drawing.circles[c.dataset.vertex] = ['cx', 'cy', 'r'].map((a) => Number(c.getAttribute(a)));
+    }
+    return drawing;
+  });
+
+// The layout, off the page: the worker's own code run here on trees of
+// every shape and size, no edges crossing and no circles overlapping in the
+// markup it writes (and at most 1% of edge pairs crossing at 5000).
+function checkLayouts() {
+  const context = { self: {}, TextEncoder, TextDecoder };
+  vm.createContext(context);
+  vm.runInContext(
+    `${fs.readFileSync(path.join(__dirname, '..', 'worker.js'), 'utf8')}\nself.drawing = { layoutTree, edgeLines, vertexMarkup };`,
+    context,
+  );
+  const { layoutTree, edgeLines, vertexMarkup } = context.self.drawing;
+  const table = [];
+  for (const shape of ['path', 'star', 'broom', 'caterpillar', 'spider', 'binary', 'random', 'deep-random']) {
+    for (const n of [2, 3, 60, 500, 2000]) table.push([shape, n]);
+  }
+  table.push(['random', 5000], ['caterpillar', 5000]);
+  for (const [shape, n] of table) {
+    const edges = edgesOf(generate(shape, n, n));
+    const from = Int32Array.from([0, ...edges.map((e) => e[0])]);
+    const to = Int32Array.from([0, ...edges.map((e) => e[1])]);
+    const geo = layoutTree(n, from, to);
+    const levels = Int32Array.from(edges, (_, i) => 1 + (i % 7));
+    const lines = edgeLines(n, geo, from, to, levels, new Uint8Array(n), 1);
+    const got = readability(drawingOfMarkup(lines.join('') + vertexMarkup(n, geo).vertices.join('')));
+    const crossingsAllowed = n > 2000 ? Math.floor(got.edgePairs / 100) : 0;
+    check(
+      got.crossings <= crossingsAllowed && got.overlaps === 0,
+      `the layout of a ${shape} of ${n}: ${got.crossings} edge pairs cross, ${got.overlaps} circle pairs overlap`,
+    );
+  }
+}
+
+// The drawing in the page: the same coordinates on every show() and in
+// both views, readable, its labels apart at every zoom, one colour per
+// level, the linked highlight, the icicle's widths.
+async function checkDrawing(page) {
+  checkLayouts();
+  const input = generate('random', 2000, 21);
+  const n = 2000;
+  await page.select('.panel[data-panel="1"] .solution', 'std');
+  await page.evaluate((t) => window.treeChecker.show(t, 'your'), input);
+  const first = await drawingOfView(page, '#tree-view');
+  const second = await drawingOfView(page, '#tree-view-2');
+  await page.evaluate((t) => window.treeChecker.show(t, 'your'), input);
+  same(await drawingOfView(page, '#tree-view'), first, 'the same input shown twice: the same coordinates');
+  same(second.edges, first.edges, 'both views: the same coordinates');
+  const got = readability(first);
+  same([got.crossings, got.overlaps, Object.keys(first.edges).length], [0, 0, n - 1], 'a random tree of 2000: no edges crossing, no circles overlapping');
+
+  // Labels: apart from each other and from the vertices, at the fitted zoom
+  // and zoomed in, more of them when zoomed in.
+  const labelsShown = () =>
+    page.$eval('#tree-view', (svg) =>
+      [...svg.querySelectorAll('.labels text')]
+        .filter((t) => t.getClientRects().length > 0)
+        .map((t) => {
+          const b = t.getBBox();
+          return [b.x, b.y, b.x + b.width, b.y + b.height];
+        }),
+    );
+  const circles = Object.values(first.circles);
+  const labelsApart = (boxes, what) => {
+    const eps = 1e-3;
+    const meetBox = (a, b) => a[0] < b[2] - eps && b[0] < a[2] - eps && a[1] < b[3] - eps && b[1] < a[3] - eps;
+    const overlapping = pairsMeeting(boxes, 20, (i, j) => meetBox(boxes[i], boxes[j]));
+    const onVertices = boxes.filter((b) =>
+      circles.some(([x, y, r]) => Math.hypot(Math.max(b[0] - x, 0, x - b[2]), Math.max(b[1] - y, 0, y - b[3])) < r - eps),
+    ).length;
+    same([overlapping, onVertices], [0, 0], `${what}: labels overlapping each other, labels on a vertex`);
+  };
+  const fitted = await labelsShown();
+  labelsApart(fitted, 'the fitted zoom');
+  const box = await (await page.$('#tree-view')).boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  for (let k = 0; k < 6; k++) await page.mouse.wheel({ deltaY: -300 });
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const zoomed = await labelsShown();
+  labelsApart(zoomed, 'zoomed in');
+  // The part of the drawing in view, in its own units.
+  const [vx0, vy0, vx1, vy1] = await page.$eval('#tree-view', (svg) => {
+    const frame = svg.parentNode.getBoundingClientRect();
+    const ctm = svg.querySelector('.zoom').getScreenCTM(); // the drawing's units to the page's pixels
+    return [(frame.left - ctm.e) / ctm.a, (frame.top - ctm.f) / ctm.d, (frame.right - ctm.e) / ctm.a, (frame.bottom - ctm.f) / ctm.d];
+  });
+  const inView = (boxes) => boxes.filter((b) => b[0] >= vx0 && b[2] <= vx1 && b[1] >= vy0 && b[3] <= vy1).length;
+  check(inView(zoomed) > inView(fitted), `more labels in view zoomed in: ${inView(fitted)}, then ${inView(zoomed)}`);
+
+  // One colour per level in both views, with a legend; the highlight a
+  // colour of its own.
+  const colours = await page.evaluate(() => {
+    const of = (view) => {
+      const byLevel = {};
+      for (const l of document.querySelectorAll(`${view} [data-edge]`)) byLevel[l.dataset.level] = getComputedStyle(l).stroke;
+      return byLevel;
+    };
+    return { a: of('#tree-view'), b: of('#tree-view-2'), legend: document.querySelectorAll('#legend .swatch').length };
+  });
+  const common = Object.keys(colours.a).filter((level) => level in colours.b);
+  check(common.length > 1, 'the two views share levels');
+  same(common.map((l) => colours.a[l]), common.map((l) => colours.b[l]), 'a level has the same colour in both views');
+  check(colours.legend > 0, 'a legend of the levels');
+
+  // The highlight: an edge hovered in one view is marked in both views and
+  // its cut in both trees of cuts, each view's details given.
+  const json = JSON.parse(native(['--json', '--optimal'], input).stdout);
+  const e = json.your.chain[1];
+  const marked = await page.evaluate((edge) => {
+    const line = document.querySelector(`#tree-view [data-edge="${edge}"]`);
+    line.dispatchEvent(new PointerEvent('pointerover', { bubbles: true }));
+    return {
+      marked: [...document.querySelectorAll('[data-highlight]')].map(
+        (el) => `${el.closest('svg').id} ${el.dataset.edge || ''}${el.dataset.cut || ''}`,
+      ),
+      stroke: getComputedStyle(line).stroke,
+      details: [...document.querySelectorAll('.details')].map((d) => d.textContent),
+    };
+  }, e);
+  same(marked.marked.sort(), ['cuts-view', 'cuts-view-2', 'tree-view', 'tree-view-2'].map((v) => `${v} ${e}`).sort(), 'an edge hovered: marked in every view');
+  check(!Object.values(colours.a).includes(marked.stroke), `the highlight's colour is no level's: ${marked.stroke}`);
+  check(
+    marked.details.every((d) => d.startsWith(`edge ${e} (`)),
+    `an edge hovered: its details in both views: ${marked.details}`,
+  );
+
+  // The icicle: each cut's box as wide as its part (the component of the
+  // edges of its level or more that holds it), with its level and size.
+  const parts = partSizes(n, edgesOf(input), json.your.levels);
+  const boxes = await page.$$eval('#cuts-view rect[data-cut]', (rects) =>
+    rects.map((r) => [Number(r.dataset.cut), Number(r.dataset.level), Number(r.dataset.size), Number(r.getAttribute('width'))]),
+  );
+  same(
+    boxes.sort((a, b) => a[0] - b[0]).map(([cut, level, size, width]) => [cut, level, size, Math.round((width * n) / 640)]),
+    json.your.levels.map((level, i) => [i + 1, level, parts[i], parts[i]]),
+    'the tree of cuts: each cut a box as wide as its part, with its level and size',
+  );
+}
+
+// The page's main thread never busy for long (its long-task records):
+// show() of each shape at the drawing limit, under 100 ms a task, and a
+// zoom frame under 50 ms. A time, so only where asked for
+// (CHECKER_WEB_TIMING set, on a quiet machine), each tried up to three
+// times, the least of the tries held to the bound.
+async function longestTasks(page, action) {
+  await page.evaluate(() => {
+    window.longTasks = [];
+    window.longTaskObserver = new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.longTasks.push(entry.duration);
+    });
+    window.longTaskObserver.observe({ type: 'longtask' });
+  });
+  await action();
+  return page.evaluate(async () => {
+    await new Promise((r) => setTimeout(r, 200));
+    window.longTaskObserver.disconnect();
+    return Math.max(0, ...window.longTasks);
+  });
+}
+async function checkLongTasks(page) {
+  for (const shape of ['random', 'star', 'path', 'caterpillar', 'broom']) {
+    const input = generate(shape, 5000, 4);
+    const tries = [];
+    const zooms = [];
+    for (let k = 0; k < 3 && !(Math.min(...tries) <= 100 && Math.min(...zooms) <= 50); k++) {
+      tries.push(await longestTasks(page, () => page.evaluate((t) => window.treeChecker.show(t, 'your'), input)));
+      const box = await (await page.$('#tree-view')).boundingBox();
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      zooms.push(
+        await longestTasks(page, async () => {
+          for (let z = 0; z < 8; z++) {
+            await page.mouse.wheel({ deltaY: z < 4 ? -200 : 200 });
+            await page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+          }
+        }),
+      );
+    }
+    console.log(`${shape} of 5000: longest task ${tries.map(Math.round)} ms, zooming ${zooms.map(Math.round)} ms`);
+    check(Math.min(...tries) <= 100 && Math.min(...zooms) <= 50, `${shape} of 5000: the main thread busy too long`);
+  }
+}
+
+// Small screens: at 800x600 the report and the first view start on the
+// first screen; on a phone nothing scrolls sideways, one view shows at a
+// time with a switch, a finger scrolls the page unless the drawing is in
+// zoom mode, and a pinch zooms the drawing.
+async function checkSmallScreens(page, cdp) {
+  const input = generate('random', 200, 3);
+  await page.setViewport({ width: 800, height: 600 });
+  await page.evaluate((t) => window.treeChecker.show(t, 'your'), input);
+  const tops = await page.evaluate(() =>
+    ['#report', '#tree-view'].map((s) => document.querySelector(s).getBoundingClientRect().top + window.scrollY),
+  );
+  check(tops.every((top) => top < 600), `800x600: the report and the drawing start on the first screen: ${tops}`);
+
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true }); // reloads the page
+  await page.waitForFunction(() => window.treeChecker);
+  await page.evaluate((t) => window.treeChecker.show(t, 'your'), input);
+  const state = () =>
+    page.evaluate(() => ({
+      wide: document.documentElement.scrollWidth,
+      shown: ['#tree-view', '#tree-view-2'].map((s) => document.querySelector(s).getClientRects().length > 0),
+      touch: getComputedStyle(document.querySelector('#tree-view')).touchAction,
+      zoom: document.querySelector('#tree-view .zoom').getScreenCTM().a,
+    }));
+  const before = await state();
+  same([before.wide <= 390, before.shown, before.touch], [true, [true, false], 'pan-y'], '390x844: no sideways scroll, one view, the page scrolls under a finger');
+  await page.click('#view-switch [data-show="1"]');
+  same((await state()).shown, [false, true], '390x844: the switch shows the second view');
+  await page.click('#view-switch [data-show="0"]');
+  await page.click('.panel[data-panel="0"] .zoom-mode');
+  same((await state()).touch, 'none', '390x844: in zoom mode a finger moves the drawing');
+  await page.click('.panel[data-panel="0"] .zoom-mode');
+  await page.$eval('#tree-view', (svg) => svg.scrollIntoView());
+  const box = await (await page.$('#tree-view')).boundingBox();
+  const [cx, cy] = [box.x + box.width / 2, box.y + box.height / 2];
+  const fingers = (d) => [
+    { x: cx - d, y: cy, id: 1 },
+    { x: cx + d, y: cy, id: 2 },
+  ];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+  for (const d of [40, 60, 80]) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(d) });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const pinched = await state();
+  check(pinched.zoom > 2 * before.zoom, `390x844: a pinch zooms the drawing: ${before.zoom}, then ${pinched.zoom} pixels a unit`);
+}
+
+// The vertices of the part each edge cuts: the component holding the edge
+// among the edges of its level or more.
+function partSizes(n, edges, levels) {
+  const parent = Array.from({ length: n + 1 }, (_, v) => v);
+  const size = new Array(n + 1).fill(1);
+  const find = (v) => (parent[v] === v ? v : (parent[v] = find(parent[v])));
+  const order = levels.map((_, i) => i).sort((a, b) => levels[b] - levels[a]);
+  const sizes = [];
+  for (let k = 0; k < order.length; ) {
+    let j = k;
+    while (j < order.length && levels[order[j]] === levels[order[k]]) j++;
+    for (const i of order.slice(k, j)) {
+      const [a, b] = [find(edges[i][0]), find(edges[i][1])];
+      if (a !== b) {
+        parent[a] = b;
+        size[b] += size[a];
+      }
+    }
+    for (const i of order.slice(k, j)) sizes[i] = size[find(edges[i][0])];
+    k = j;
+  }
+  return sizes;
 }
 
 main()
