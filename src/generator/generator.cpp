@@ -87,7 +87,7 @@ constexpr long long kMaxHardN = 1000000;
 }
 
 [[noreturn]] void failWrite(int err) {
-  std::fprintf(stderr, "error: cannot write the test (%s)\n",
+  std::fprintf(stderr, "error: cannot write standard output (%s)\n",
                err != 0 ? std::strerror(err) : "write failed");
   std::exit(EXIT_IO_ERROR);
 }
@@ -184,10 +184,12 @@ void readOption(const OptionSpec& spec, const char* value, Command& command) {
   switch (spec.key) {
     case kHelp:
       std::fputs(kUsage, stdout);
-      std::exit(std::fflush(stdout) == 0 ? 0 : EXIT_IO_ERROR);
+      if (std::fflush(stdout) != 0) failWrite(errno);
+      std::exit(0);
     case kVersion:
       std::fputs("generator " CHECKER_VERSION "\n", stdout);
-      std::exit(std::fflush(stdout) == 0 ? 0 : EXIT_IO_ERROR);
+      if (std::fflush(stdout) != 0) failWrite(errno);
+      std::exit(0);
     case kSeed:
       if (!readSeed(value, command.seed)) wrongValue(spec, value);
       command.seedGiven = true;
