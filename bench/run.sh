@@ -13,6 +13,7 @@
 #   bash bench/run.sh                    # n = 1000, 5004, 10^4, 10^5, 10^6
 #   BENCH_1E7=1 bash bench/run.sh        # the table at n = 10^7 instead (bench/run-1e7.sh)
 #   BENCH_BATCH=1 bash bench/run.sh      # many answers in one run instead (bench/run-batch.sh)
+#   BENCH_GENERATOR=1 bash bench/run.sh  # the test generator beside the checker (bench/run-generator.sh)
 #   SIZES="1000 10000" SHAPES="star path" bash bench/run.sh
 #
 # Runs per point, each program or mode: 3 rounds x 10 runs (2 warm-ups per
@@ -25,6 +26,7 @@ cd "$(dirname "$0")/.."
 
 if [ "${BENCH_1E7:-0}" = 1 ]; then exec bash bench/run-1e7.sh; fi
 if [ "${BENCH_BATCH:-0}" = 1 ]; then exec bash bench/run-batch.sh; fi
+if [ "${BENCH_GENERATOR:-0}" = 1 ]; then exec bash bench/run-generator.sh; fi
 SIZES=${SIZES:-"1000 5004 10000 100000 1000000"}
 SHAPES=${SHAPES:-"star star-random path path-random path-deepest-find random broom spider spider-equal caterpillar binary star-of-stars alternating-paths power-paths nested-stars few-huge-stars deep-random"}
 QUAD_LIMIT=${QUAD_LIMIT:-10}
