@@ -25,10 +25,14 @@ namespace {
 template <bool check>
 bool numberBreadthFirst() {
   const std::size_t count = static_cast<std::size_t>(n);
+  // The arrays of n entries first, in the mappings that the edges and the
+  // lists' scratch left; the lists' copy, twice as long, last: where none of
+  // those is long enough, grown from one of them, it would have the others
+  // given back, and the arrays after it would take fresh pages.
   adjStart.assign(count + 2, 0);
-  adj.resize(gList.size());
   par.assign(count + 1, 0);
   label.assign(count + 1, 0);
+  adj.resize(gList.size());
   std::vector<std::uint64_t> reached(check ? count / 64 + 1 : 0, 0);
   auto reach = [&reached](int w) {
     std::uint64_t bit = std::uint64_t{1} << (w & 63);
@@ -379,9 +383,12 @@ void numberByRuns(int rulerShift) {
   const CodeBits bits = codeBits();
   // Scratch until the lists are built: e[] at the front of adj, the ruler
   // table after it, the leaves at its end (one bit each: small enough to
-  // stay in cache), and each vertex's parent by number in adjStart.
-  adj.assign(std::max(gList.size(), 2 * count + 2), 0);
+  // stay in cache), and each vertex's parent by number in adjStart. The
+  // arrays of n entries are taken first, adj last, as breadth first does.
   adjStart.assign(count + 2, 0);
+  BigVector<int> first(count + 1, 0);
+  label.assign(count + 1, 0);
+  adj.assign(std::max(gList.size(), 2 * count + 2), 0);
   int* e = adj.data();
   int* table = adj.data() + count + 1;
   const std::size_t words = count / 32 + 1;
@@ -447,8 +454,6 @@ void numberByRuns(int rulerShift) {
   // the run numbers its children, in list order, with the next numbers. A
   // run steps from ruler to ruler over the walks above, leaving the numbers
   // of the children between to be filled afterwards.
-  BigVector<int> first(count + 1, 0);
-  label.assign(count + 1, 0);
   label[1] = 1 | kVisit;
   int next = 2;
   for (std::size_t v = 1; v <= count; ++v) {
