@@ -25,10 +25,14 @@ namespace {
 template <bool check>
 bool numberBreadthFirst() {
   const std::size_t count = static_cast<std::size_t>(n);
+  // The arrays of n entries first, in the mappings that the edges and the
+  // lists' scratch left; the lists' copy, twice as long, last: where none of
+  // those is long enough, grown from one of them, it would have the others
+  // given back, and the arrays after it would take fresh pages.
   adjStart.assign(count + 2, 0);
-  adj.resize(gList.size());
   par.assign(count + 1, 0);
   label.assign(count + 1, 0);
+  adj.resize(gList.size());
   std::vector<std::uint64_t> reached(check ? count / 64 + 1 : 0, 0);
   auto reach = [&reached](int w) {
     std::uint64_t bit = std::uint64_t{1} << (w & 63);
@@ -41,11 +45,21 @@ bool numberBreadthFirst() {
   label[1] = 1;
   std::size_t next = 2;
   std::uint32_t to = 0;
+  // In input numbers the lists lie anywhere: those of the vertices queued
+  // are fetched in two stages, each as early as is of use. A vertex's list
+  // bounds when it is reached, or where the queue runs far ahead (bushy
+  // trees) kBounds places before its turn; its list once its bounds have
+  // had kLag vertices' time to arrive, at most kList places before its turn.
+  // Where the tree is narrow and deep, the queue is short, and that keeps
+  // the loads of a whole level in flight at once.
+  constexpr std::size_t kBounds = 16;
+  constexpr std::size_t kList = 8;
+  constexpr std::size_t kLag = 2;
+  std::size_t fetched = 2;  // the lists fetched: those of vertices before it
   for (std::size_t v = 1; v <= count; ++v) {
-    // Where the queue runs ahead (bushy trees), fetch the lists of the
-    // vertices a few places on: in input numbers they lie anywhere.
-    if (v + 16 < next) __builtin_prefetch(&gStart[label[v + 16]]);
-    if (v + 8 < next) __builtin_prefetch(&gList[gStart[label[v + 8]]]);
+    if (v + kBounds < next) __builtin_prefetch(&gStart[label[v + kBounds]]);
+    for (; fetched + kLag < next && fetched <= v + kList; ++fetched)
+      __builtin_prefetch(&gList[gStart[label[fetched]]]);
     int u = label[v];
     int from = label[par[v]];  // label[0] is 0, no vertex
     for (std::uint32_t k = gStart[u]; k < gStart[u + 1]; ++k) {
@@ -54,6 +68,7 @@ bool numberBreadthFirst() {
         adj[to++] = par[v];
       } else {
         if (check && !reach(w)) return false;
+        if (next <= v + kBounds) __builtin_prefetch(&gStart[w]);
         label[next] = w;
         par[next] = static_cast<int>(v);
         adj[to++] = static_cast<int>(next++);
@@ -368,9 +383,12 @@ void numberByRuns(int rulerShift) {
   const CodeBits bits = codeBits();
   // Scratch until the lists are built: e[] at the front of adj, the ruler
   // table after it, the leaves at its end (one bit each: small enough to
-  // stay in cache), and each vertex's parent by number in adjStart.
-  adj.assign(std::max(gList.size(), 2 * count + 2), 0);
+  // stay in cache), and each vertex's parent by number in adjStart. The
+  // arrays of n entries are taken first, adj last, as breadth first does.
   adjStart.assign(count + 2, 0);
+  BigVector<int> first(count + 1, 0);
+  label.assign(count + 1, 0);
+  adj.assign(std::max(gList.size(), 2 * count + 2), 0);
   int* e = adj.data();
   int* table = adj.data() + count + 1;
   const std::size_t words = count / 32 + 1;
@@ -436,8 +454,6 @@ void numberByRuns(int rulerShift) {
   // the run numbers its children, in list order, with the next numbers. A
   // run steps from ruler to ruler over the walks above, leaving the numbers
   // of the children between to be filled afterwards.
-  BigVector<int> first(count + 1, 0);
-  label.assign(count + 1, 0);
   label[1] = 1 | kVisit;
   int next = 2;
   for (std::size_t v = 1; v <= count; ++v) {
@@ -559,9 +575,12 @@ void numberByRuns(int rulerShift) {
 // runs cut it at rulers, one in 32. Judged on a sample of the vertices:
 // where those of degree 2 are at least an eighth of all and twice those of
 // degree 3 or more, from 2^16 vertices on; and from 2^20 on (below, the
-// lists the runs read again mostly stay in cache), where so are the vertices
-// with two inner neighbours against those with three or more. Leaves cost
-// about the same either way.
+// lists the runs read again mostly stay in cache), where the vertices with
+// two inner neighbours are an eighth of all and four times those with three
+// or more. Leaves cost about the same either way. (Where they are only two
+// to three times as many, as in a deep random tree, the pieces of chain
+// between branches are a few vertices long: the runs' jumps gain nothing,
+// and breadth first, its queue's lists fetched ahead, took 0.7 of the run.)
 int chooseNumbering() {
   if (n < (1 << 16) || n >= (1 << 29)) return kBreadthFirst;
   const std::size_t count = static_cast<std::size_t>(n);
@@ -586,7 +605,7 @@ int chooseNumbering() {
     branching += inner > 2;
   }
   bool plainChains = pure * 8 >= sampled && pure >= 2 * wide;
-  bool leafyChains = n >= (1 << 20) && chains * 8 >= sampled && chains >= 2 * branching;
+  bool leafyChains = n >= (1 << 20) && chains * 8 >= sampled && chains >= 4 * branching;
   return plainChains || leafyChains ? 5 : kBreadthFirst;
 }
 
