@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -42,6 +43,68 @@ void redirect(const std::string& path, int flags, int target) {
   if (fd != target) close(fd);
 }
 
+// What a run's child needs, all prepared before the fork.
+struct Launch {
+  const RunOptions& options;
+  bool piped;
+  const int* pipeEnds;
+  const std::string& inPath;
+  const std::string& outPath;
+  const std::string& errPath;
+  const char* program;
+  char* const* argv;
+  char* const* envp;
+};
+
+// The child's side: sets up its files and limits, then execs.
+[[noreturn]] void startChild(const Launch& launch) {
+  if (launch.piped) {
+    dup2(launch.pipeEnds[0], 0);
+    close(launch.pipeEnds[0]);
+    close(launch.pipeEnds[1]);
+  } else if (launch.options.stdinPath == "-") {
+    close(0);
+  } else {
+    redirect(launch.options.stdinPath.empty() ? launch.inPath : launch.options.stdinPath, O_RDONLY,
+             0);
+  }
+  if (launch.options.stdoutPath == "-") {
+    close(1);
+  } else if (launch.options.stdoutPath.empty()) {
+    redirect(launch.outPath, O_WRONLY | O_TRUNC, 1);
+  } else {
+    redirect(launch.options.stdoutPath, O_WRONLY, 1);
+  }
+  redirect(launch.errPath, O_WRONLY | O_TRUNC, 2);
+  if (launch.options.stackBytes > 0) {
+    rlimit stack{static_cast<rlim_t>(launch.options.stackBytes),
+                 static_cast<rlim_t>(launch.options.stackBytes)};
+    if (setrlimit(RLIMIT_STACK, &stack) != 0) _exit(126);
+  }
+  if (launch.options.addressSpaceBytes > 0) {
+    rlimit space{static_cast<rlim_t>(launch.options.addressSpaceBytes),
+                 static_cast<rlim_t>(launch.options.addressSpaceBytes)};
+    if (setrlimit(RLIMIT_AS, &space) != 0) _exit(126);
+  }
+  // A hang ends in SIGXCPU instead of blocking the suite.
+  rlimit cpu{static_cast<rlim_t>(launch.options.cpuSeconds),
+             static_cast<rlim_t>(launch.options.cpuSeconds)};
+  setrlimit(RLIMIT_CPU, &cpu);
+  alarm(static_cast<unsigned>(launch.options.wallSeconds));
+  if (!launch.options.workDir.empty() && chdir(launch.options.workDir.c_str()) != 0) _exit(125);
+  execve(launch.program, launch.argv, launch.envp);
+  _exit(127);
+}
+
+// vfork: the suites start thousands of runs, and copying the test's page
+// tables for each (fork) cost more than the runs themselves. The child only
+// makes system calls on what the parent prepared, then execs.
+pid_t spawn(const Launch& launch) {
+  pid_t pid = vfork();
+  if (pid == 0) startChild(launch);
+  return pid;
+}
+
 }  // namespace
 
 RunResult runChecker(const std::string& input, const RunOptions& options,
@@ -61,48 +124,22 @@ RunResult runChecker(const std::string& input, const RunOptions& options,
   for (const std::string& arg : args)
     argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
-  pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    if (piped) {
-      dup2(pipeEnds[0], 0);
-      close(pipeEnds[0]);
-      close(pipeEnds[1]);
-    } else if (options.stdinPath == "-") {
-      close(0);
-    } else {
-      redirect(options.stdinPath.empty() ? inPath : options.stdinPath, O_RDONLY, 0);
-    }
-    if (options.stdoutPath == "-") {
-      close(1);
-    } else if (options.stdoutPath.empty()) {
-      redirect(outPath, O_WRONLY | O_TRUNC, 1);
-    } else {
-      redirect(options.stdoutPath, O_WRONLY, 1);
-    }
-    redirect(errPath, O_WRONLY | O_TRUNC, 2);
-    if (options.stackBytes > 0) {
-      rlimit stack{static_cast<rlim_t>(options.stackBytes),
-                   static_cast<rlim_t>(options.stackBytes)};
-      if (setrlimit(RLIMIT_STACK, &stack) != 0) _exit(126);
-    }
-    if (options.addressSpaceBytes > 0) {
-      rlimit space{static_cast<rlim_t>(options.addressSpaceBytes),
-                   static_cast<rlim_t>(options.addressSpaceBytes)};
-      if (setrlimit(RLIMIT_AS, &space) != 0) _exit(126);
-    }
-    // A hang ends in SIGXCPU instead of blocking the suite.
-    rlimit cpu{static_cast<rlim_t>(options.cpuSeconds), static_cast<rlim_t>(options.cpuSeconds)};
-    setrlimit(RLIMIT_CPU, &cpu);
-    alarm(static_cast<unsigned>(options.wallSeconds));
-    // A sanitizer report must not pass for one of the checker's own statuses.
-    setenv("ASAN_OPTIONS",
-           options.leakCheck ? "exitcode=86:detect_leaks=1" : "exitcode=86:detect_leaks=0", 1);
-    setenv("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1:exitcode=87", 1);
-    if (!options.workDir.empty() && chdir(options.workDir.c_str()) != 0) _exit(125);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
+  // A sanitizer report must not pass for one of the checker's own statuses.
+  std::vector<std::string> settings;
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (std::strncmp(*entry, "ASAN_OPTIONS=", 13) != 0 &&
+        std::strncmp(*entry, "UBSAN_OPTIONS=", 14) != 0)
+      settings.push_back(*entry);
+  settings.push_back(options.leakCheck ? "ASAN_OPTIONS=exitcode=86:detect_leaks=1"
+                                       : "ASAN_OPTIONS=exitcode=86:detect_leaks=0");
+  settings.push_back("UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87");
+  std::vector<char*> envp;
+  for (std::string& setting : settings)
+    envp.push_back(setting.data());
+  envp.push_back(nullptr);
+  pid_t pid = spawn({options, piped, pipeEnds, inPath, outPath, errPath, program.c_str(),
+                     argv.data(), envp.data()});
+  if (pid < 0) throw std::runtime_error("vfork failed");
   if (options.pieceBytes > 0) {
     // A checker that stops reading early closes the pipe: the writes then
     // fail, and the rest is dropped.
