@@ -257,7 +257,66 @@ bool modelHasCycle(const Tree& tree) {
   return components != tree.n - static_cast<int>(tree.edges.size());
 }
 
-int modelYour(const Tree& tree) {
+namespace {
+
+// Each vertex's number of edges.
+std::vector<int> degrees(const Tree& tree) {
+  std::vector<int> degree(tree.n + 1, 0);
+  for (auto [a, b] : tree.edges) {
+    ++degree[a];
+    ++degree[b];
+  }
+  return degree;
+}
+
+// The same tree with its vertices numbered in the order a search from
+// vertex 1, going on from the vertex it found last, finds them (vertex 1
+// stays 1, and vertices it does not reach follow in their own order); the
+// edges keep their order and their ends' order. The searches below depend
+// only on which edges meet where, on the edges' order and on the vertex
+// they start from, so they give the same results on it; and they read
+// memory nearly in order on it, where shuffled labels make every step a
+// cache miss.
+Tree inSearchOrder(const Tree& tree) {
+  std::vector<int> start(tree.n + 2, 0), ends(2 * tree.edges.size());
+  for (auto [a, b] : tree.edges) {
+    ++start[a];
+    ++start[b];
+  }
+  for (int v = 1; v <= tree.n + 1; ++v)
+    start[v] += start[v - 1];
+  for (int e = static_cast<int>(tree.edges.size()) - 1; e >= 0; --e) {
+    ends[--start[tree.edges[e].first]] = tree.edges[e].second;
+    ends[--start[tree.edges[e].second]] = tree.edges[e].first;
+  }
+  std::vector<int> label(tree.n + 1, 0);
+  int next = 0;
+  std::vector<int> stack;
+  for (int root = 1; root <= tree.n; ++root) {
+    if (label[root] != 0) continue;
+    label[root] = ++next;
+    stack.push_back(root);
+    while (!stack.empty()) {
+      int v = stack.back();
+      stack.pop_back();
+      for (int k = start[v + 1] - 1; k >= start[v]; --k)
+        if (label[ends[k]] == 0) {
+          label[ends[k]] = ++next;
+          stack.push_back(ends[k]);
+        }
+    }
+  }
+  Tree relabelled{tree.n, {}};
+  relabelled.edges.reserve(tree.edges.size());
+  for (auto [a, b] : tree.edges)
+    relabelled.edges.emplace_back(label[a], label[b]);
+  return relabelled;
+}
+
+}  // namespace
+
+int modelYour(const Tree& input) {
+  const Tree tree = inSearchOrder(input);
   // A part is its edge indices in input order, with its nesting level; the
   // depth is the deepest level at which a part still has an edge to cut.
   struct Part {
@@ -268,7 +327,11 @@ int modelYour(const Tree& tree) {
   std::vector<int> all(tree.edges.size());
   std::iota(all.begin(), all.end(), 0);
   todo.push_back({all, 0});
+  // Each list's room taken in the vertices' order, so that it lies in order.
   std::vector<std::vector<int>> adj(tree.n + 1);
+  std::vector<int> degree = degrees(tree);
+  for (int v = 1; v <= tree.n; ++v)
+    adj[v].reserve(degree[v]);
   std::vector<char> reached(tree.n + 1, 0);
   int depth = 0;
   while (!todo.empty()) {
@@ -313,9 +376,14 @@ int modelStd(const Tree& tree) {
   return level.empty() ? 0 : *std::max_element(level.begin(), level.end());
 }
 
-std::vector<int> modelStdLevels(const Tree& tree) {
-  // Neighbours with the edge index, in the input order of the edges.
+std::vector<int> modelStdLevels(const Tree& input) {
+  const Tree tree = inSearchOrder(input);
+  // Neighbours with the edge index, in the input order of the edges (each
+  // list's room taken in the vertices' order, so that it lies in order).
   std::vector<std::vector<std::pair<int, int>>> adj(tree.n + 1);
+  std::vector<int> degree = degrees(tree);
+  for (int v = 1; v <= tree.n; ++v)
+    adj[v].reserve(degree[v]);
   for (int e = 0; e < static_cast<int>(tree.edges.size()); ++e) {
     auto [a, b] = tree.edges[e];
     adj[a].emplace_back(b, e);
