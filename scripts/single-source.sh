@@ -89,8 +89,16 @@ if ((generator)); then
               $(cd "$src" && ls -- generator/*.h)"
 fi
 
-# The headers in an order where each comes after those it includes.
-localIncludes() { sed -n 's/^#include "\(.*\)"$/\1/p' "$1"; }
+# The headers in an order where each comes after those it includes (each
+# header's own includes read once).
+declare -A includes=()
+for h in $headerList; do
+  deps=""
+  while IFS= read -r line || [ -n "$line" ]; do
+    if [[ $line =~ ^#include\ \"(.*)\"$ ]]; then deps+=" ${BASH_REMATCH[1]}"; fi
+  done <"$src/$h"
+  includes[$h]=$deps
+done
 headers=()
 left=$headerList
 while [ -n "$left" ]; do
@@ -98,7 +106,7 @@ while [ -n "$left" ]; do
   progress=0
   for h in $left; do
     ready=1
-    for dep in $(localIncludes "$src/$h"); do
+    for dep in ${includes[$h]}; do
       case " ${headers[*]-} " in *" $dep "*) ;; *) ready=0 ;; esac
     done
     if ((ready)); then
@@ -115,10 +123,12 @@ while [ -n "$left" ]; do
   left=$next
 done
 
-# One file's text without its own #pragma once and local includes.
-body() {
-  printf '\n// ---- %s ----\n' "$1"
-  sed -e '/^#pragma once$/d' -e '/^#include "[^"]*"$/d' "$src/$1"
+# The files' texts, each without its own #pragma once and local includes,
+# after a line that names it.
+bodies() {
+  (cd "$src" && awk 'FNR == 1 { printf "\n// ---- %s ----\n", FILENAME }
+                     /^#pragma once$/ || /^#include "[^"]*"$/ { next }
+                     { print }' "$@")
 }
 
 {
@@ -133,8 +143,7 @@ body() {
   if [ -n "$baked" ]; then echo "#define CHECKER_BAKED_ARGS $baked"; fi
   if ((judgeOnly)); then echo "#define CHECKER_JUDGE_ONLY"; fi
   if ((withoutOptimum)); then echo "#define CHECKER_WITHOUT_OPTIMUM"; fi
-  for h in "${headers[@]}"; do body "$h"; done
-  for c in $sources; do body "$c"; done
+  bodies "${headers[@]}" $sources
   if ((${#others[@]})); then
     printf '\n// ---- the interfaces this build leaves out ----\n'
     for name in "${others[@]}"; do
