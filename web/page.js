@@ -115,8 +115,8 @@
     // The numbers first, as soon as their run ends.
     const report = await reportRun.catch(failed);
     if (mine !== generation) return;
-    $('#stdout').textContent = report.stdout;
-    $('#stderr').textContent = report.stderr;
+    showText($('#stdout'), report.stdout);
+    showText($('#stderr'), report.stderr);
     $('#status').textContent = `exit status ${report.status}`;
     $('#download-std').disabled = $('#download-optimal').disabled = report.status !== 0;
     if (sameDrawing && report.status === current.result.report.status) {
@@ -180,6 +180,24 @@
     const shown = current;
     await Promise.all(panels.map(drawPanel));
     if (shown === current) current.drawnFor = { input, answer, form };
+  }
+
+  // A report's text, exactly. A long one (a chain of thousands of cuts) in
+  // blocks of lines that the browser lays out only when scrolled to.
+  const BLOCK_LINES = 200;
+  function showText(element, text) {
+    const lines = text.split(/(?<=\n)/);
+    if (lines.length <= BLOCK_LINES) {
+      element.textContent = text;
+      return;
+    }
+    element.textContent = '';
+    for (let k = 0; k < lines.length; k += BLOCK_LINES) {
+      const block = document.createElement('span');
+      block.className = 'block';
+      block.textContent = lines.slice(k, k + BLOCK_LINES).join('');
+      element.append(block);
+    }
   }
 
   // The first word of a text or of bytes (up to 64 bytes of it).
@@ -461,54 +479,19 @@
 
   // What lies under a point of a tree view (in the drawing's units): a
   // vertex whose circle holds it, else the edge nearest to it within
-  // `reach`. Found through a grid of the layout's box (cells of HIT_CELL
-  // units, each listing its vertices and the edges that pass through it),
-  // made on the first look.
-  const HIT_CELL = 8;
-  function hitGrid(layout, from, to) {
-    const { x, y } = layout;
-    const n = x.length - 1;
-    const cols = Math.ceil(layout.box[0] / HIT_CELL) + 1;
-    const rows = Math.ceil(layout.box[1] / HIT_CELL) + 1;
-    const cellOf = (px, py) =>
-      Math.max(0, Math.min(rows - 1, Math.floor(py / HIT_CELL))) * cols + Math.max(0, Math.min(cols - 1, Math.floor(px / HIT_CELL)));
-    // Each vertex, and each edge in the cells of points along it half a
-    // cell apart; counted, then listed.
-    const visit = (f) => {
-      for (let v = 1; v <= n; v++) f(cellOf(x[v], y[v]), -v);
-      for (let e = 1; e < n; e++) {
-        const [ax, ay, bx, by] = [x[from[e]], y[from[e]], x[to[e]], y[to[e]]];
-        const steps = Math.ceil((2 * Math.hypot(bx - ax, by - ay)) / HIT_CELL) + 1;
-        let last = -1;
-        for (let t = 0; t <= steps; t++) {
-          const cell = cellOf(ax + ((bx - ax) * t) / steps, ay + ((by - ay) * t) / steps);
-          if (cell !== last) f(cell, e);
-          last = cell;
-        }
-      }
-    };
-    const start = new Int32Array(cols * rows + 1);
-    visit((cell) => start[cell + 1]++);
-    for (let c = 0; c < cols * rows; c++) start[c + 1] += start[c];
-    const fill = start.slice(0, cols * rows);
-    const items = new Int32Array(start[cols * rows]);
-    visit((cell, item) => {
-      items[fill[cell]++] = item;
-    });
-    return { cols, rows, start, items };
-  }
+  // `reach`. Found through the worker's grid of the layout's box (see
+  // hitGrid there).
   function hitTest(X, Y, reach) {
     const layout = current && current.layout;
     if (!layout) return null;
     const { x, y, r } = layout;
     const { from, to } = current.result.edges;
-    if (!layout.grid) layout.grid = hitGrid(layout, from, to);
-    const { cols, rows, start, items } = layout.grid;
+    const { cell, cols, rows, start, items } = layout.grid;
     let vertex = 0;
     let edge = 0;
     let best = reach;
-    const span = 1 + Math.floor(reach / HIT_CELL);
-    const [ci, cj] = [Math.floor(X / HIT_CELL), Math.floor(Y / HIT_CELL)];
+    const span = 1 + Math.floor(reach / cell);
+    const [ci, cj] = [Math.floor(X / cell), Math.floor(Y / cell)];
     for (let j = Math.max(0, cj - span); j <= Math.min(rows - 1, cj + span); j++) {
       for (let i = Math.max(0, ci - span); i <= Math.min(cols - 1, ci + span); i++) {
         for (let k = start[j * cols + i]; k < start[j * cols + i + 1]; k++) {
@@ -606,7 +589,12 @@
     });
     panel.tree.addEventListener('pointerover', point);
     panel.cuts.addEventListener('pointerover', point);
-    panel.tree.addEventListener('click', (event) => (event.target === panel.tree ? pointAt(event) : point(event)));
+    // (A click that ends a drag points at nothing.)
+    panel.tree.addEventListener('click', (event) => {
+      if (panel.tree.dragged) return;
+      if (event.target === panel.tree) pointAt(event);
+      else point(event);
+    });
     panel.cuts.addEventListener('click', point);
     // The parts once a frame at most, however fast the slider moves.
     let frame = 0;
@@ -809,6 +797,7 @@
         if (!svg.classList.contains('zooming')) return;
       }
       drag = { p: at(event), tx: svg.zoom.tx, ty: svg.zoom.ty };
+      svg.dragged = false;
     });
     frame.addEventListener('pointermove', (event) => {
       if (touches.has(event.pointerId)) touches.set(event.pointerId, event);
@@ -820,6 +809,7 @@
       }
       if (!drag || !(event.buttons & 1)) return;
       const p = at(event);
+      if (Math.hypot(p.x - drag.p.x, p.y - drag.p.y) > 3) svg.dragged = true;
       svg.zoom.tx = drag.tx + p.x - drag.p.x;
       svg.zoom.ty = drag.ty + p.y - drag.p.y;
       applyZoom(svg);

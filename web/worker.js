@@ -223,8 +223,9 @@ async function analyse({ input, answer, form, args, files, drawLimit, topLevels 
   }
   result.drawingKey = drawings.key;
   if (geo) {
-    result.layout = { x: geo.x, y: geo.y, r: geo.r, box: [BOX_W, BOX_H], buckets: BUCKETS, font: LABEL_FONT, tiles: TILES };
-    transfer.push(geo.x.buffer, geo.y.buffer, geo.r.buffer);
+    const grid = hitGrid(n, geo, edges.from, edges.to);
+    result.layout = { x: geo.x, y: geo.y, r: geo.r, box: [BOX_W, BOX_H], buckets: BUCKETS, font: LABEL_FONT, tiles: TILES, grid };
+    transfer.push(geo.x.buffer, geo.y.buffer, geo.r.buffer, grid.start.buffer, grid.items.buffer);
   }
   return [result, transfer];
 }
@@ -467,6 +468,44 @@ function layoutTree(n, from, to) {
   }
   for (let v = 1; v <= n; v++) r[v] = Math.floor(r[v] * 1000) / 1000;
   return { x, y, r, root, adj };
+}
+
+// What lies near a point of the tree view, for the page to find what the
+// pointer is on: a grid of the box, cells of HIT_CELL units, each listing
+// its vertices (minus each) and the edges that pass through it, in
+// compressed rows (the items of cell c are items[start[c]] ..
+// items[start[c + 1] - 1]).
+const HIT_CELL = 8;
+function hitGrid(n, geo, from, to) {
+  const { x, y } = geo;
+  const cols = Math.ceil(BOX_W / HIT_CELL) + 1;
+  const rows = Math.ceil(BOX_H / HIT_CELL) + 1;
+  const cellOf = (px, py) =>
+    Math.max(0, Math.min(rows - 1, Math.floor(py / HIT_CELL))) * cols + Math.max(0, Math.min(cols - 1, Math.floor(px / HIT_CELL)));
+  // Each vertex, and each edge in the cells of points along it half a
+  // cell apart; counted, then listed.
+  const visit = (f) => {
+    for (let v = 1; v <= n; v++) f(cellOf(x[v], y[v]), -v);
+    for (let e = 1; e < n; e++) {
+      const [ax, ay, bx, by] = [x[from[e]], y[from[e]], x[to[e]], y[to[e]]];
+      const steps = Math.ceil((2 * Math.hypot(bx - ax, by - ay)) / HIT_CELL) + 1;
+      let last = -1;
+      for (let t = 0; t <= steps; t++) {
+        const cell = cellOf(ax + ((bx - ax) * t) / steps, ay + ((by - ay) * t) / steps);
+        if (cell !== last) f(cell, e);
+        last = cell;
+      }
+    }
+  };
+  const start = new Int32Array(cols * rows + 1);
+  visit((cell) => start[cell + 1]++);
+  for (let c = 0; c < cols * rows; c++) start[c + 1] += start[c];
+  const fill = start.slice(0, cols * rows);
+  const items = new Int32Array(start[cols * rows]);
+  visit((cell, item) => {
+    items[fill[cell]++] = item;
+  });
+  return { cell: HIT_CELL, cols, rows, start, items };
 }
 
 // A uniform grid of boxes (cells of `cell` units), for what lies near a box.
