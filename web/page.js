@@ -524,8 +524,8 @@
     if (!panel.elements) {
       const edges = [];
       const cuts = [];
-      for (const el of panel.tree.querySelectorAll('[data-edge]')) edges[el.dataset.edge] = el;
-      for (const el of panel.cuts.querySelectorAll('[data-cut]')) cuts[el.dataset.cut] = el;
+      for (const el of panel.tree.querySelectorAll('[data-edge]')) edges[el.getAttribute('data-edge')] = el;
+      for (const el of panel.cuts.querySelectorAll('[data-cut]')) cuts[el.getAttribute('data-cut')] = el;
       panel.elements = { edges, cuts };
     }
     return panel.elements;
