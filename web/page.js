@@ -237,9 +237,9 @@
     'rect.veil{fill:#fff;fill-opacity:.65;pointer-events:none}' +
     'path.vertex{fill:#999}rect.part{fill:#eee;stroke:#888}' +
     '.texts text{text-anchor:middle;font-size:11px;fill:#fff;paint-order:stroke;stroke:rgba(0,0,0,.55);stroke-width:2px}' +
-    '.done{stroke-dasharray:2 3;stroke-opacity:.45}rect.done{fill-opacity:.35}' +
+    '.done{stroke-dasharray:2 3;stroke-opacity:.45}' +
     `line[data-highlight]{stroke:${HIGHLIGHT}!important;stroke-width:4px}` +
-    `rect[data-highlight]{stroke:${HIGHLIGHT}!important;stroke-width:3px}`;
+    `rect.mark{fill:none;stroke:${HIGHLIGHT};stroke-width:3px}`;
   const drawingStyle = document.createElement('style');
   drawingStyle.textContent = SVG_STYLE;
   document.head.appendChild(drawingStyle);
@@ -314,6 +314,8 @@
     }
     panel.tree.innerHTML = '';
     panel.cuts.innerHTML = '';
+    setMark(panel, null);
+    $('.veil', panel.marks).setAttribute('height', 0);
     applyScale();
     $('.chain', panel.root).innerHTML = '';
     $('.parts', panel.root).textContent = '';
@@ -379,9 +381,8 @@
       for (const [b, tx, ty, piece] of markup.tree.labels) pieces.push([labelGroups.get(`${b} ${tx} ${ty}`), piece]);
     }
     panel.cuts.setAttribute('viewBox', `0 0 640 ${Math.max(markup.icicle.height, 18)}`);
-    // The cuts made, at the slider's level, are the top rows: one veil
-    // over them fades them all.
-    panel.cuts.innerHTML = '<g class="boxes"></g><g class="texts"></g><rect class="veil" x="0" y="0" width="640" height="0"/>';
+    panel.cuts.innerHTML = '<g class="boxes"></g><g class="texts"></g>';
+    panel.marks.setAttribute('viewBox', panel.cuts.getAttribute('viewBox'));
     for (const piece of markup.icicle.boxes) pieces.push([$('.boxes', panel.cuts), piece]);
     for (const piece of markup.icicle.texts) pieces.push([$('.texts', panel.cuts), piece]);
     // Pieces of a small drawing go in together.
@@ -439,8 +440,7 @@
     $('.parts', panel.root).textContent = `${count} part${count === 1 ? '' : 's'}, the largest of ${largest} vertices`;
     panel.parts = { part, size, k };
     if (counted) return;
-    const veil = $('.veil', panel.cuts);
-    if (veil) veil.setAttribute('height', k * ICICLE_ROW);
+    $('.veil', panel.marks).setAttribute('height', k * ICICLE_ROW);
     if (!current.layout) return;
     // The painter colours the parts; the vertices' elements say which
     // part each is in.
@@ -530,6 +530,19 @@
     }
     return panel.elements;
   };
+  // The tree of cuts' marks, over it in a drawing of their own (a change to
+  // the tree of cuts itself has the browser paint all its boxes again): the
+  // cuts made at the slider's level are its top rows, under one veil, and
+  // the cut marked is outlined.
+  function setMark(panel, box) {
+    const outline = $('.mark', panel.marks);
+    if (!box) {
+      outline.setAttribute('width', 0);
+      return;
+    }
+    for (const a of ['x', 'y', 'width', 'height']) outline.setAttribute(a, box.getAttribute(a));
+  }
+
   function mark(e) {
     for (const el of marked) el.removeAttribute('data-highlight');
     marked = [];
@@ -540,6 +553,7 @@
         el.setAttribute('data-highlight', '');
         marked.push(el);
       }
+      setMark(panel, cuts[e] && cuts[e].isConnected ? cuts[e] : null);
       paint(panel.index, { highlight: e });
       if (current && current.result.solutions) panel.details.textContent = edgeText(e, solutionOf(panel));
     }
@@ -549,6 +563,10 @@
     panel.token = 0;
     // The canvas the painter paints the tree view on, beneath the view's
     // elements.
+    panel.marks = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+    panel.marks.setAttribute('class', 'cuts-marks');
+    panel.marks.innerHTML = '<rect class="veil" x="0" y="0" width="640" height="0"/><rect class="mark" width="0"/>';
+    panel.cuts.parentNode.append(panel.marks);
     const canvas = document.createElement('canvas');
     canvas.className = 'tree-canvas';
     panel.tree.parentNode.insertBefore(canvas, panel.tree);
@@ -654,6 +672,7 @@
     const { n } = current.result;
     const source = current.layout ? panel.tree : panel.cuts;
     const svg = source.cloneNode(true);
+    if (source === panel.cuts) svg.append($('.veil', panel.marks).cloneNode());
     const [, , w, h] = source.getAttribute('viewBox').split(' ').map(Number);
     const title = `${panel.select.selectedOptions[0].textContent}: depth ${s.depth}, ${n} vertices`;
     const top = 24;
