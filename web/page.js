@@ -18,8 +18,11 @@
   const workerUrl = URL.createObjectURL(
     new Blob([$('#worker-source').textContent], { type: 'text/javascript' }),
   );
-  // Two workers: the report's run and the drawing's run go side by side.
+  // Two workers: the report's run and the drawing's run go side by side;
+  // a third paints the tree views (see paint() below).
   const workers = [new Worker(workerUrl), new Worker(workerUrl)];
+  const painter = new Worker(workerUrl);
+  const paint = (view, request, transfer = []) => painter.postMessage({ kind: 'paint', request: { view, ...request } }, transfer);
   let nextId = 0;
   const pending = new Map();
   for (const worker of workers) {
@@ -72,8 +75,9 @@
   // --- state ----------------------------------------------------------------
   let current = null; // the last analysis drawn: { result, judging }
   let generation = 0;
-  const panels = [...document.querySelectorAll('.panel')].map((root) => ({
+  const panels = [...document.querySelectorAll('.panel')].map((root, index) => ({
     root,
+    index,
     select: $('.solution', root),
     tree: $('.tree-view', root),
     cuts: $('.cuts-view', root),
@@ -101,26 +105,38 @@
     $('#command').textContent = ['$ checker', ...treeArgs, ...args, '<', judging ? 'answer' : 'input'].join(' ');
     $('#busy').hidden = false;
     const reportRun = call('run', { stdin: judging ? answer : input, args: treeArgs.concat(args), files }, 0);
-    const analysis = call('analyse', { input, answer, form, args: treeArgs, files, drawLimit: DRAW_LIMIT, topLevels: TOP_LEVELS }, 1);
+    // The drawings depend on the input, the answer and its form only: when
+    // only the report's flags change, they stay as drawn.
+    const drawn = current && current.drawnFor;
+    const sameDrawing = drawn && drawn.input === input && drawn.answer === answer && drawn.form === form;
+    const analyse = () => call('analyse', { input, answer, form, args: treeArgs, files, drawLimit: DRAW_LIMIT, topLevels: TOP_LEVELS }, 1);
     const failed = (e) => ({ stdout: '', stderr: `${e.message}\n`, status: -1 });
+    const analysis = sameDrawing ? null : analyse();
     // The numbers first, as soon as their run ends.
     const report = await reportRun.catch(failed);
     if (mine !== generation) return;
-    $('#stdout').textContent = report.stdout;
-    $('#stderr').textContent = report.stderr;
+    showText($('#stdout'), report.stdout);
+    showText($('#stderr'), report.stderr);
     $('#status').textContent = `exit status ${report.status}`;
     $('#download-std').disabled = $('#download-optimal').disabled = report.status !== 0;
+    if (sameDrawing && report.status === current.result.report.status) {
+      current.result.report = report;
+      $('#busy').hidden = true;
+      return;
+    }
     const note = $('#note');
     note.hidden = true;
     current = { result: { report }, judging };
     setScale();
-    for (const panel of panels) drawPanel(panel);
+    // The last drawings taken down (and, for input that fails, nothing
+    // more drawn).
+    const cleared = Promise.all(panels.map(drawPanel));
     let fallback = false;
     let result;
     if (report.status !== 0) {
       // An answer that is not an order of the test's edges: the test's
       // tree still drawn, by the reference's levels, if the test is one.
-      await analysis.catch(() => null);
+      if (analysis) await analysis.catch(() => null);
       if (judging && mine === generation) {
         const alone = { input, answer: null, form, args: [], files: {}, drawLimit: DRAW_LIMIT, topLevels: TOP_LEVELS };
         result = await call('analyse', alone, 1).catch(() => null);
@@ -128,11 +144,12 @@
       }
       if (mine !== generation) return;
       if (!fallback) {
-        $('#busy').hidden = true;
+        await cleared;
+        if (mine === generation) $('#busy').hidden = true;
         return;
       }
     } else {
-      result = await analysis.catch((e) => ({ failure: failed(e) }));
+      result = await (analysis || analyse()).catch((e) => ({ failure: failed(e) }));
     }
     if (mine !== generation) return;
     $('#busy').hidden = true;
@@ -160,7 +177,27 @@
     }
     current.layout = drawable && result.layout ? result.layout : null;
     setScale();
+    const shown = current;
     await Promise.all(panels.map(drawPanel));
+    if (shown === current) current.drawnFor = { input, answer, form };
+  }
+
+  // A report's text, exactly. A long one (a chain of thousands of cuts) in
+  // blocks of lines that the browser lays out only when scrolled to.
+  const BLOCK_LINES = 200;
+  function showText(element, text) {
+    const lines = text.split(/(?<=\n)/);
+    if (lines.length <= BLOCK_LINES) {
+      element.textContent = text;
+      return;
+    }
+    element.textContent = '';
+    for (let k = 0; k < lines.length; k += BLOCK_LINES) {
+      const block = document.createElement('span');
+      block.className = 'block';
+      block.textContent = lines.slice(k, k + BLOCK_LINES).join('');
+      element.append(block);
+    }
   }
 
   // The first word of a text or of bytes (up to 64 bytes of it).
@@ -197,18 +234,20 @@
     '.names text{text-anchor:middle;fill:#222}' +
     'circle[data-vertex]{fill:#ddd;stroke:#555}' +
     'rect.chain{stroke:#111;stroke-width:1.5}' +
+    'rect.veil{fill:#fff;fill-opacity:.65;pointer-events:none}' +
     'path.vertex{fill:#999}rect.part{fill:#eee;stroke:#888}' +
     '.texts text{text-anchor:middle;font-size:11px;fill:#fff;paint-order:stroke;stroke:rgba(0,0,0,.55);stroke-width:2px}' +
-    '.done{stroke-dasharray:2 3;stroke-opacity:.45}rect.done{fill-opacity:.35}' +
+    '.done{stroke-dasharray:2 3;stroke-opacity:.45}' +
     `line[data-highlight]{stroke:${HIGHLIGHT}!important;stroke-width:4px}` +
-    `rect[data-highlight]{stroke:${HIGHLIGHT}!important;stroke-width:3px}`;
+    `rect.mark{fill:none;stroke:${HIGHLIGHT};stroke-width:3px}`;
   const drawingStyle = document.createElement('style');
   drawingStyle.textContent = SVG_STYLE;
   document.head.appendChild(drawingStyle);
   const fmt = (v) => Math.round(v * 100) / 100;
   // A frame for the page between two pieces of a drawing: each frame lays
   // out one piece.
-  const FRAME_MARKUP = 40000; // characters of markup inserted in a frame
+  const FRAME_MARKUP = 24000; // characters of markup inserted in a frame
+  const ICICLE_ROW = 18; // the height of a row of the tree of cuts (the worker's)
   const breathe = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 
   // The solution a view draws: the one chosen, or the reference's when an
@@ -236,7 +275,9 @@
     const legend = $('#legend');
     if (depth === scaleDepth) return;
     scaleDepth = depth;
-    levelStyle.textContent = levelRules(depth);
+    const colours = [''];
+    for (let level = 1; level <= depth; level++) colours.push(levelColour(level, depth));
+    for (const panel of panels) paint(panel.index, { colours });
     legend.innerHTML = '';
     if (depth === 0) return;
     legend.append('levels: ');
@@ -252,15 +293,37 @@
     }
   }
 
+  // The levels' colours for the page's elements, set as a view is drawn,
+  // once its last drawing is gone (set earlier, they would have the
+  // browser style all its elements again first).
+  function applyScale() {
+    if (levelStyle.dataset.depth === String(scaleDepth)) return;
+    levelStyle.dataset.depth = scaleDepth;
+    levelStyle.textContent = levelRules(scaleDepth);
+  }
+
   async function drawPanel(panel) {
     const token = ++panel.token;
+    paint(panel.index, { scene: null, fills: null, done: 0, highlight: 0 });
+    // The last drawing taken down a group (of thousands of elements) a
+    // frame (the trees of cuts first, the elements displayed).
+    for (const group of [...panel.cuts.querySelectorAll('.boxes, .texts'), ...panel.tree.querySelectorAll('.edges, .vertices, .labels')]) {
+      group.remove();
+      await breathe();
+      if (panel.token !== token) return;
+    }
     panel.tree.innerHTML = '';
     panel.cuts.innerHTML = '';
+    setMark(panel, null);
+    $('.veil', panel.marks).setAttribute('height', 0);
+    applyScale();
     $('.chain', panel.root).innerHTML = '';
     $('.parts', panel.root).textContent = '';
     $('.depth', panel.root).textContent = '';
     panel.details.textContent = 'Hover over or tap an edge, a vertex or a cut.';
     panel.tree.parentNode.style.display = '';
+    panel.parts = null;
+    panel.elements = null;
     const result = current && current.result;
     if (!result || (result.report.status !== 0 && !current.fallback) || result.failure || !(result.n >= 2)) {
       panel.slider.max = 0;
@@ -295,16 +358,20 @@
       const { layout } = current;
       const [w, h] = layout.box;
       panel.tree.setAttribute('viewBox', `0 0 ${w} ${h}`);
-      // A group of labels per zoom bucket and tile, shown when in view.
+      // A group of labels per zoom bucket and tile.
       const keys = [...new Set(markup.tree.labels.map(([b, tx, ty]) => `${b} ${tx} ${ty}`))];
       const groups = keys.map((key) => {
         const [b, tx, ty] = key.split(' ');
         return `<g data-z="${b}" data-tx="${tx}" data-ty="${ty}" style="display:none"></g>`;
       });
+      // The drawing's elements, not displayed: the painter paints the same
+      // drawing on the canvas beneath (see paint()).
       panel.tree.innerHTML =
-        `<g class="zoom">${markup.tree.halo}` +
+        `<g class="zoom" display="none">${markup.tree.halo}` +
         `<g class="edges" stroke-width="${markup.tree.width}"></g><g class="vertices"></g>` +
         `<g class="names">${markup.names}</g><g class="labels" text-anchor="middle">${groups.join('')}</g></g>`;
+      const { edges } = current.result;
+      paint(panel.index, { geometry: { x: layout.x, y: layout.y, r: layout.r, from: edges.from, to: edges.to }, scene: markup.tree.scene });
       resetZoom(panel.tree);
       const edgesGroup = $('.edges', panel.tree);
       const vertexGroup = $('.vertices', panel.tree);
@@ -315,6 +382,7 @@
     }
     panel.cuts.setAttribute('viewBox', `0 0 640 ${Math.max(markup.icicle.height, 18)}`);
     panel.cuts.innerHTML = '<g class="boxes"></g><g class="texts"></g>';
+    panel.marks.setAttribute('viewBox', panel.cuts.getAttribute('viewBox'));
     for (const piece of markup.icicle.boxes) pieces.push([$('.boxes', panel.cuts), piece]);
     for (const piece of markup.icicle.texts) pieces.push([$('.texts', panel.cuts), piece]);
     // Pieces of a small drawing go in together.
@@ -327,6 +395,7 @@
       }
       budget += piece.length;
       group.insertAdjacentHTML('beforeend', piece);
+      panel.elements = null;
     }
     showParts(panel, Number(panel.slider.value) === 0);
   }
@@ -369,19 +438,24 @@
       largest = Math.max(largest, size[part[v]]);
     }
     $('.parts', panel.root).textContent = `${count} part${count === 1 ? '' : 's'}, the largest of ${largest} vertices`;
-    if (!current.layout || counted) return;
-    for (const c of panel.tree.querySelectorAll('circle[data-vertex]')) {
-      const v = Number(c.dataset.vertex);
-      c.setAttribute('data-part', part[v]);
-      if (k === 0) c.removeAttribute('fill');
-      else c.setAttribute('fill', partColour(part[v]));
+    panel.parts = { part, size, k };
+    if (counted) return;
+    $('.veil', panel.marks).setAttribute('height', k * ICICLE_ROW);
+    if (!current.layout) return;
+    // The painter colours the parts; the vertices' elements say which
+    // part each is in.
+    const colours = new Map();
+    const fills = k === 0 ? null : new Array(n + 1);
+    if (fills) {
+      for (let v = 1; v <= n; v++) {
+        if (!colours.has(part[v])) colours.set(part[v], partColour(part[v]));
+        fills[v] = colours.get(part[v]);
+      }
     }
-    for (const line of panel.tree.querySelectorAll('[data-edge]')) {
-      line.classList.toggle('done', Number(line.dataset.level) <= k);
-    }
-    for (const c of panel.cuts.querySelectorAll('[data-cut]')) {
-      c.classList.toggle('done', Number(c.dataset.level) <= k);
-    }
+    paint(panel.index, { fills, done: k });
+    // (The circles are in the order of their vertices.)
+    const circles = panel.tree.querySelectorAll('circle[data-vertex]');
+    for (let v = 1; v <= circles.length; v++) circles[v - 1].setAttribute('data-part', part[v]);
   }
 
   // --- details and the highlight, on hover or tap ----------------------------------
@@ -391,31 +465,113 @@
     if (target.dataset.edge) return edgeText(Number(target.dataset.edge), s);
     if (target.dataset.cut) return `cut of ${edgeText(Number(target.dataset.cut), s)}`;
     if (target.dataset.vertex) {
-      const v = Number(target.dataset.vertex);
-      const p = target.dataset.part;
-      if (!p) return `vertex ${v}`;
-      const size = panel.tree.querySelectorAll(`circle[data-part="${p}"]`).length;
-      return `vertex ${v}: in a part of ${size} vertices after ${panel.slider.value} levels`;
+      return vertexText(panel, Number(target.dataset.vertex));
     }
     if (target.dataset.partSize) return `a part of ${target.dataset.partSize} vertices, cut further below`;
     return null;
   }
 
+  function vertexText(panel, v) {
+    if (!panel.parts) return `vertex ${v}`;
+    const { part, size, k } = panel.parts;
+    return `vertex ${v}: in a part of ${size[part[v]]} vertices after ${k} levels`;
+  }
+
+  // What lies under a point of a tree view (in the drawing's units): a
+  // vertex whose circle holds it, else the edge nearest to it within
+  // `reach`. Found through the worker's grid of the layout's box (see
+  // hitGrid there).
+  function hitTest(X, Y, reach) {
+    const layout = current && current.layout;
+    if (!layout) return null;
+    const { x, y, r } = layout;
+    const { from, to } = current.result.edges;
+    const { cell, cols, rows, start, items } = layout.grid;
+    let vertex = 0;
+    let edge = 0;
+    let best = reach;
+    const span = 1 + Math.floor(reach / cell);
+    const [ci, cj] = [Math.floor(X / cell), Math.floor(Y / cell)];
+    for (let j = Math.max(0, cj - span); j <= Math.min(rows - 1, cj + span); j++) {
+      for (let i = Math.max(0, ci - span); i <= Math.min(cols - 1, ci + span); i++) {
+        for (let k = start[j * cols + i]; k < start[j * cols + i + 1]; k++) {
+          const item = items[k];
+          if (item < 0) {
+            if (Math.hypot(X - x[-item], Y - y[-item]) <= r[-item]) vertex = -item;
+            continue;
+          }
+          const [ax, ay, bx, by] = [x[from[item]], y[from[item]], x[to[item]], y[to[item]]];
+          const len2 = (bx - ax) ** 2 + (by - ay) ** 2 || 1;
+          const t = Math.max(0, Math.min(1, ((X - ax) * (bx - ax) + (Y - ay) * (by - ay)) / len2));
+          const d = Math.hypot(X - ax - t * (bx - ax), Y - ay - t * (by - ay));
+          if (d <= best) {
+            best = d;
+            edge = item;
+          }
+        }
+      }
+    }
+    if (vertex) return { vertex };
+    return edge ? { edge } : null;
+  }
+
   // An edge (or its cut) marked in both tree views and both trees of cuts,
   // and its details given for each view.
+  // (Each view's elements by edge are looked up once a drawing, not on
+  // every hover.)
+  let marked = [];
+  const elementsOf = (panel) => {
+    if (!panel.elements) {
+      const edges = [];
+      const cuts = [];
+      for (const el of panel.tree.querySelectorAll('[data-edge]')) edges[el.getAttribute('data-edge')] = el;
+      for (const el of panel.cuts.querySelectorAll('[data-cut]')) cuts[el.getAttribute('data-cut')] = el;
+      panel.elements = { edges, cuts };
+    }
+    return panel.elements;
+  };
+  // The tree of cuts' marks, over it in a drawing of their own (a change to
+  // the tree of cuts itself has the browser paint all its boxes again): the
+  // cuts made at the slider's level are its top rows, under one veil, and
+  // the cut marked is outlined.
+  function setMark(panel, box) {
+    const outline = $('.mark', panel.marks);
+    if (!box) {
+      outline.setAttribute('width', 0);
+      return;
+    }
+    for (const a of ['x', 'y', 'width', 'height']) outline.setAttribute(a, box.getAttribute(a));
+  }
+
   function mark(e) {
-    for (const el of document.querySelectorAll('[data-highlight]')) el.removeAttribute('data-highlight');
+    for (const el of marked) el.removeAttribute('data-highlight');
+    marked = [];
     for (const panel of panels) {
-      const line = panel.tree.querySelector(`[data-edge="${e}"]`);
-      const cut = panel.cuts.querySelector(`[data-cut="${e}"]`);
-      if (line) line.setAttribute('data-highlight', '');
-      if (cut) cut.setAttribute('data-highlight', '');
+      const { edges, cuts } = elementsOf(panel);
+      for (const el of [edges[e], cuts[e]]) {
+        if (!el || !el.isConnected) continue;
+        el.setAttribute('data-highlight', '');
+        marked.push(el);
+      }
+      setMark(panel, cuts[e] && cuts[e].isConnected ? cuts[e] : null);
+      paint(panel.index, { highlight: e });
       if (current && current.result.solutions) panel.details.textContent = edgeText(e, solutionOf(panel));
     }
   }
 
   for (const panel of panels) {
     panel.token = 0;
+    // The canvas the painter paints the tree view on, beneath the view's
+    // elements.
+    panel.marks = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+    panel.marks.setAttribute('class', 'cuts-marks');
+    panel.marks.innerHTML = '<rect class="veil" x="0" y="0" width="640" height="0"/><rect class="mark" width="0"/>';
+    panel.cuts.parentNode.append(panel.marks);
+    const canvas = document.createElement('canvas');
+    canvas.className = 'tree-canvas';
+    panel.tree.parentNode.insertBefore(canvas, panel.tree);
+    const offscreen = canvas.transferControlToOffscreen();
+    paint(panel.index, { canvas: offscreen }, [offscreen]);
     const point = (event) => {
       const target = event.target.closest('[data-edge],[data-cut],[data-vertex],[data-part-size]');
       if (!target) return;
@@ -427,9 +583,36 @@
       const text = describe(panel, target);
       if (text) panel.details.textContent = text;
     };
+    // In a tree view, what is under the pointer is found from its
+    // coordinates (the painted drawing has no elements to point at), once
+    // a frame at most.
+    const pointAt = (event) => {
+      const z = panel.tree.zoom;
+      if (!z || !z.unit || !current || !current.layout || !current.result.solutions) return;
+      const rect = panel.tree.parentNode.getBoundingClientRect();
+      const X = ((event.clientX - rect.left - z.tx) / z.k - z.ox) / z.unit;
+      const Y = ((event.clientY - rect.top - z.ty) / z.k - z.oy) / z.unit;
+      const hit = hitTest(X, Y, 4 / (z.k * z.unit));
+      if (hit && hit.edge) mark(hit.edge);
+      else if (hit) panel.details.textContent = vertexText(panel, hit.vertex);
+    };
+    let hover = null;
+    panel.tree.addEventListener('pointermove', (event) => {
+      if (event.buttons) return;
+      if (!hover) requestAnimationFrame(() => {
+        pointAt(hover);
+        hover = null;
+      });
+      hover = event;
+    });
     panel.tree.addEventListener('pointerover', point);
     panel.cuts.addEventListener('pointerover', point);
-    panel.tree.addEventListener('click', point);
+    // (A click that ends a drag points at nothing.)
+    panel.tree.addEventListener('click', (event) => {
+      if (panel.tree.dragged) return;
+      if (event.target === panel.tree) pointAt(event);
+      else point(event);
+    });
     panel.cuts.addEventListener('click', point);
     // The parts once a frame at most, however fast the slider moves.
     let frame = 0;
@@ -452,7 +635,11 @@
       const name = `${which}-${current.layout ? 'tree' : 'cuts'}.svg`;
       download(name, svgOf(panel), 'image/svg+xml');
     });
+    panel.tree.view = panel.index;
     zoomable(panel.tree);
+    // A box resized (the window, the switch between the views): painted
+    // again at its size.
+    new ResizeObserver(() => applyZoom(panel.tree)).observe(panel.tree.parentNode);
     // Zoom mode (on small screens): one finger moves the drawing.
     const modeButton = $('.zoom-mode', panel.root);
     const setMode = (on) => {
@@ -485,6 +672,7 @@
     const { n } = current.result;
     const source = current.layout ? panel.tree : panel.cuts;
     const svg = source.cloneNode(true);
+    if (source === panel.cuts) svg.append($('.veil', panel.marks).cloneNode());
     const [, , w, h] = source.getAttribute('viewBox').split(' ').map(Number);
     const title = `${panel.select.selectedOptions[0].textContent}: depth ${s.depth}, ${n} vertices`;
     const top = 24;
@@ -496,7 +684,27 @@
     svg.setAttribute('width', w);
     svg.setAttribute('height', h + top + legendHeight);
     const zoom = svg.querySelector('.zoom');
-    if (zoom) zoom.removeAttribute('transform');
+    if (zoom) {
+      zoom.removeAttribute('display');
+      zoom.removeAttribute('data-transform');
+      // The labels shown: of the zoom's bucket and below, in the tiles in
+      // view, at its size.
+      const labels = zoom.querySelector('.labels');
+      const [x0, y0, x1, y1] = labels.dataset.tiles.split(' ').map(Number);
+      for (const group of [...labels.children]) {
+        const { z: b, tx, ty } = group.dataset;
+        if (Number(b) <= Number(labels.dataset.bucket) && tx >= x0 && tx <= x1 && ty >= y0 && ty <= y1) group.removeAttribute('style');
+        else group.remove();
+      }
+      labels.setAttribute('font-size', labels.dataset.fontSize);
+      for (const key of ['bucket', 'fontSize', 'tiles']) delete labels.dataset[key];
+    }
+    // The parts and the cuts made, as the slider shows them.
+    const k = panel.parts ? panel.parts.k : 0;
+    if (k > 0) {
+      for (const el of svg.querySelectorAll('[data-edge]')) if (Number(el.dataset.level) <= k) el.classList.add('done');
+      for (const c of svg.querySelectorAll('circle[data-vertex]')) c.style.fill = partColour(panel.parts.part[c.dataset.vertex]);
+    }
     for (const el of svg.querySelectorAll('[data-highlight]')) el.removeAttribute('data-highlight');
     svg.insertAdjacentHTML('afterbegin', `<style>${SVG_STYLE}${levelRules(scaleDepth)}<\/style>`);
     const esc = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;');
@@ -516,11 +724,11 @@
   }
 
   // --- zoom and pan ---------------------------------------------------------
-  // By a transform on the drawing's group (kept as the page's pixels about
-  // the top left of its box: a zoom k and a shift t): nothing is built
-  // again, only the labels' zoom bucket changes (their size) and which of
-  // them are in view. (A transform of the whole element would lay its
-  // labels out at their unzoomed size, too small to measure right.)
+  // A zoom k and a shift t (the page's pixels about the top left of the
+  // view's box), told to the painter, which paints the drawing anew at
+  // them, with the labels of the zoom's bucket that are in view. The
+  // drawing's elements (not displayed) only note them, as data on their
+  // groups: nothing in the page is laid out or painted again.
   function resetZoom(svg) {
     svg.zoom = { k: 1, tx: 0, ty: 0, bucket: -1, view: '' };
     applyZoom(svg);
@@ -538,23 +746,29 @@
     z.ox = (bw - box[0] * z.unit) / 2;
     z.oy = (bh - box[1] * z.unit) / 2;
     const shift = (t, o) => fmt((t + (z.k - 1) * o) / z.unit);
-    svg.querySelector('.zoom').setAttribute('transform', `translate(${shift(z.tx, z.ox)} ${shift(z.ty, z.oy)}) scale(${z.k})`);
+    // Kept as data: a transform or a font size set on the group, even not
+    // displayed, has the browser measure its thousands of texts again.
+    svg.querySelector('.zoom').dataset.transform = `translate(${shift(z.tx, z.ox)} ${shift(z.ty, z.oy)}) scale(${z.k})`;
     const bucket = Math.max(0, Math.min(buckets - 1, Math.floor(2 * Math.log2(z.unit * z.k) + 1e-9)));
+    const dpr = window.devicePixelRatio || 1;
+    paint(svg.view, { zoom: { k: z.k, tx: z.tx, ty: z.ty, unit: z.unit, ox: z.ox, oy: z.oy, w: bw, h: bh, dpr, bucket, font } });
     // The tiles in view.
     const tile = (px, t, o, size) =>
       Math.max(0, Math.min(tiles - 1, Math.floor((((px - t) / z.k - o) / z.unit / size) * tiles)));
     const view = [tile(0, z.tx, z.ox, box[0]), tile(0, z.ty, z.oy, box[1]), tile(bw, z.tx, z.ox, box[0]), tile(bh, z.ty, z.oy, box[1])].join(' ');
     if (bucket === z.bucket && view === z.view) return;
+    // The labels of the bucket and the tiles in view, for a downloaded
+    // drawing and for scripts (the painter paints them; a display or a
+    // font size set on thousands of texts, even not displayed, keeps the
+    // browser busy measuring them).
     const labels = svg.querySelector('.labels');
-    if (bucket !== z.bucket) labels.setAttribute('font-size', fmt(font * Math.pow(2, -bucket / 2) * 1000) / 1000);
+    if (bucket !== z.bucket) {
+      labels.dataset.bucket = bucket;
+      labels.dataset.fontSize = fmt(font * Math.pow(2, -bucket / 2) * 1000) / 1000;
+    }
+    labels.dataset.tiles = view;
     z.bucket = bucket;
     z.view = view;
-    const [x0, y0, x1, y1] = view.split(' ').map(Number);
-    for (const group of labels.children) {
-      const { z: b, tx, ty } = group.dataset;
-      const shown = Number(b) <= bucket && tx >= x0 && tx <= x1 && ty >= y0 && ty <= y1;
-      if (shown !== (group.style.display === '')) group.style.display = shown ? '' : 'none';
-    }
   }
 
   function zoomable(svg) {
@@ -602,6 +816,7 @@
         if (!svg.classList.contains('zooming')) return;
       }
       drag = { p: at(event), tx: svg.zoom.tx, ty: svg.zoom.ty };
+      svg.dragged = false;
     });
     frame.addEventListener('pointermove', (event) => {
       if (touches.has(event.pointerId)) touches.set(event.pointerId, event);
@@ -613,6 +828,7 @@
       }
       if (!drag || !(event.buttons & 1)) return;
       const p = at(event);
+      if (Math.hypot(p.x - drag.p.x, p.y - drag.p.y) > 3) svg.dragged = true;
       svg.zoom.tx = drag.tx + p.x - drag.p.x;
       svg.zoom.ty = drag.ty + p.y - drag.p.y;
       applyZoom(svg);
@@ -719,6 +935,8 @@
       if (answer && answer.form) $('#answer-form').value = answer.form;
       panels[0].select.value = solution;
       panels[0].slider.value = 0;
+      // Drawn anew, even for the input drawn already.
+      if (current) current.drawnFor = null;
       await update();
     },
     // Moves a view's level slider to k; resolves once its parts are shown.

@@ -223,8 +223,9 @@ async function analyse({ input, answer, form, args, files, drawLimit, topLevels 
   }
   result.drawingKey = drawings.key;
   if (geo) {
-    result.layout = { x: geo.x, y: geo.y, r: geo.r, box: [BOX_W, BOX_H], buckets: BUCKETS, font: LABEL_FONT, tiles: TILES };
-    transfer.push(geo.x.buffer, geo.y.buffer, geo.r.buffer);
+    const grid = hitGrid(n, geo, edges.from, edges.to);
+    result.layout = { x: geo.x, y: geo.y, r: geo.r, box: [BOX_W, BOX_H], buckets: BUCKETS, font: LABEL_FONT, tiles: TILES, grid };
+    transfer.push(geo.x.buffer, geo.y.buffer, geo.r.buffer, grid.start.buffer, grid.items.buffer);
   }
   return [result, transfer];
 }
@@ -469,6 +470,44 @@ function layoutTree(n, from, to) {
   return { x, y, r, root, adj };
 }
 
+// What lies near a point of the tree view, for the page to find what the
+// pointer is on: a grid of the box, cells of HIT_CELL units, each listing
+// its vertices (minus each) and the edges that pass through it, in
+// compressed rows (the items of cell c are items[start[c]] ..
+// items[start[c + 1] - 1]).
+const HIT_CELL = 8;
+function hitGrid(n, geo, from, to) {
+  const { x, y } = geo;
+  const cols = Math.ceil(BOX_W / HIT_CELL) + 1;
+  const rows = Math.ceil(BOX_H / HIT_CELL) + 1;
+  const cellOf = (px, py) =>
+    Math.max(0, Math.min(rows - 1, Math.floor(py / HIT_CELL))) * cols + Math.max(0, Math.min(cols - 1, Math.floor(px / HIT_CELL)));
+  // Each vertex, and each edge in the cells of points along it half a
+  // cell apart; counted, then listed.
+  const visit = (f) => {
+    for (let v = 1; v <= n; v++) f(cellOf(x[v], y[v]), -v);
+    for (let e = 1; e < n; e++) {
+      const [ax, ay, bx, by] = [x[from[e]], y[from[e]], x[to[e]], y[to[e]]];
+      const steps = Math.ceil((2 * Math.hypot(bx - ax, by - ay)) / HIT_CELL) + 1;
+      let last = -1;
+      for (let t = 0; t <= steps; t++) {
+        const cell = cellOf(ax + ((bx - ax) * t) / steps, ay + ((by - ay) * t) / steps);
+        if (cell !== last) f(cell, e);
+        last = cell;
+      }
+    }
+  };
+  const start = new Int32Array(cols * rows + 1);
+  visit((cell) => start[cell + 1]++);
+  for (let c = 0; c < cols * rows; c++) start[c + 1] += start[c];
+  const fill = start.slice(0, cols * rows);
+  const items = new Int32Array(start[cols * rows]);
+  visit((cell, item) => {
+    items[fill[cell]++] = item;
+  });
+  return { cell: HIT_CELL, cols, rows, start, items };
+}
+
 // A uniform grid of boxes (cells of `cell` units), for what lies near a box.
 class Grid {
   constructor(cell) {
@@ -636,11 +675,28 @@ function treeMarkup(n, geo, from, to, levels, chainEdges) {
     const [b, tx, ty] = key.split(' ').map(Number);
     for (const piece of chunked(items)) labelChunks.push([b, tx, ty, piece]);
   }
+  // The same drawing for the painter: per edge its level, whether on the
+  // chain, and its label's bucket, place and anchor.
+  const labelBucket = new Int8Array(n);
+  const labelX = new Float64Array(n);
+  const labelY = new Float64Array(n);
+  const labelDy = new Float32Array(n);
+  const labelAnchor = new Uint8Array(n); // 0 start, 1 middle, 2 end
+  for (let e = 1; e < n; e++) {
+    labelBucket[e] = labels.bucket[e];
+    if (labels.bucket[e] < 0) continue;
+    const p = labels.place(e);
+    labelX[e] = p.qx;
+    labelY[e] = p.qy;
+    labelDy[e] = p.dy;
+    labelAnchor[e] = ['start', 'middle', 'end'].indexOf(p.anchor);
+  }
   return {
     width,
     halo: `<path class="halo" stroke-width="${fmt(width * 5)}" d="${halo.join('')}"/>`,
     edges: chunked(lines),
     labels: labelChunks,
+    scene: { levels: levels.slice(), onChain, width, labelBucket, labelX, labelY, labelDy, labelAnchor },
   };
 }
 
@@ -665,6 +721,8 @@ function median(values) {
   return sorted[sorted.length >> 1] || 1;
 }
 
+// The vertices' circles, in the order of the vertices (the page relies on
+// it), and up to 100 vertices their numbers.
 function vertexMarkup(n, geo) {
   const { x, y, r } = geo;
   const items = [];
@@ -741,8 +799,159 @@ function icicleMarkup(n, s, maxLevel, chainEdges) {
   return { height: rows * ICICLE_ROW, boxes: chunked(boxes), texts: chunked(texts) };
 }
 
+// --- the painter ------------------------------------------------------------
+// A worker of its own paints each tree view on its canvas (handed over by
+// the page): the page's main thread only tells it what changed (the
+// drawing, the zoom, the parts, the highlight), and a zoom or a drag costs
+// the page nothing but a message. At most one painting a frame per view,
+// of what is in view.
+const painted = [];
+const nextFrame = (f) => (self.requestAnimationFrame ? self.requestAnimationFrame(f) : setTimeout(f, 16));
+
+function paintRequest(request) {
+  const view = painted[request.view] || (painted[request.view] = { frame: 0, highlight: 0 });
+  for (const key of ['geometry', 'scene', 'colours', 'fills', 'done', 'highlight', 'zoom']) {
+    if (request[key] !== undefined) view[key] = request[key];
+  }
+  if (request.canvas) {
+    view.canvas = request.canvas;
+    view.ctx = view.canvas.getContext('2d');
+  }
+  if (request.scene !== undefined || request.done !== undefined) view.batches = null;
+  if (!view.frame) view.frame = nextFrame(() => paint(view));
+}
+
+// The edges in batches of one stroke each: by level, on the chain or not,
+// cut already (at the slider's level) or not.
+function batchesOf(view) {
+  const { levels, onChain } = view.scene;
+  const done = view.done || 0;
+  const byKey = new Map();
+  for (let e = 1; e <= levels.length; e++) {
+    const level = levels[e - 1];
+    const key = level * 4 + (onChain[e] ? 2 : 0) + (level <= done ? 1 : 0);
+    if (!byKey.has(key)) byKey.set(key, []);
+    byKey.get(key).push(e);
+  }
+  return [...byKey.entries()].sort((a, b) => a[0] - b[0]).map(([key, edges]) => ({ level: key >> 2, chain: (key & 2) !== 0, done: (key & 1) !== 0, edges }));
+}
+
+function paint(view) {
+  view.frame = 0;
+  const { ctx, canvas, zoom: z, geometry: g, scene: sc } = view;
+  if (!ctx || !z) return;
+  const W = Math.max(1, Math.round(z.w * z.dpr));
+  const H = Math.max(1, Math.round(z.h * z.dpr));
+  if (canvas.width !== W || canvas.height !== H) {
+    canvas.width = W;
+    canvas.height = H;
+  }
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.clearRect(0, 0, W, H);
+  if (!g || !sc) return;
+  const { x, y, r, from, to } = g;
+  const n = x.length - 1;
+  // The drawing's units to the canvas's pixels, and the part in view.
+  const s = z.dpr * z.k * z.unit;
+  const ex = z.dpr * (z.tx + z.k * z.ox);
+  const ey = z.dpr * (z.ty + z.k * z.oy);
+  const pad = 4 * sc.width + 1;
+  const [vx0, vy0, vx1, vy1] = [-ex / s - pad, -ey / s - pad, (W - ex) / s + pad, (H - ey) / s + pad];
+  const seen = (e) => {
+    const a = from[e];
+    const b = to[e];
+    return !((x[a] < vx0 && x[b] < vx0) || (x[a] > vx1 && x[b] > vx1) || (y[a] < vy0 && y[b] < vy0) || (y[a] > vy1 && y[b] > vy1));
+  };
+  const segments = (edges) => {
+    ctx.beginPath();
+    for (const e of edges) {
+      if (!seen(e)) continue;
+      ctx.moveTo(x[from[e]], y[from[e]]);
+      ctx.lineTo(x[to[e]], y[to[e]]);
+    }
+  };
+  ctx.setTransform(s, 0, 0, s, ex, ey);
+  ctx.lineCap = 'round';
+  ctx.lineJoin = 'round';
+  // The chain's halo, then the edges by level (and the one marked), then
+  // the vertices.
+  if (!view.batches) view.batches = batchesOf(view);
+  const chainEdges = [];
+  for (const batch of view.batches) if (batch.chain) chainEdges.push(...batch.edges);
+  if (chainEdges.length) {
+    ctx.strokeStyle = '#111';
+    ctx.lineWidth = sc.width * 5;
+    segments(chainEdges);
+    ctx.stroke();
+  }
+  for (const batch of view.batches) {
+    ctx.strokeStyle = view.colours[batch.level] || '#888';
+    ctx.lineWidth = batch.chain ? sc.width * 2.2 : sc.width;
+    ctx.globalAlpha = batch.done ? 0.45 : 1;
+    ctx.setLineDash(batch.done ? [2, 3] : []);
+    segments(batch.edges);
+    ctx.stroke();
+  }
+  ctx.globalAlpha = 1;
+  ctx.setLineDash([]);
+  if (view.highlight > 0 && view.highlight <= n - 1) {
+    ctx.strokeStyle = HIGHLIGHT;
+    ctx.lineWidth = 4;
+    segments([view.highlight]);
+    ctx.stroke();
+  }
+  ctx.strokeStyle = '#555';
+  for (let v = 1; v <= n; v++) {
+    if (x[v] + r[v] < vx0 || x[v] - r[v] > vx1 || y[v] + r[v] < vy0 || y[v] - r[v] > vy1) continue;
+    ctx.beginPath();
+    ctx.arc(x[v], y[v], r[v], 0, 2 * Math.PI);
+    ctx.fillStyle = (view.fills && view.fills[v]) || '#ddd';
+    ctx.fill();
+    ctx.lineWidth = r[v] / 6;
+    ctx.stroke();
+  }
+  // Text in the canvas's own pixels: the vertices' numbers, then the
+  // labels of the zoom's bucket and below that are in view.
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.textBaseline = 'alphabetic';
+  ctx.lineJoin = 'round';
+  if (n <= 100) {
+    ctx.textAlign = 'center';
+    ctx.fillStyle = '#222';
+    for (let v = 1; v <= n; v++) {
+      const px = r[v] * s;
+      ctx.font = `${px}px sans-serif`;
+      ctx.fillText(String(v), x[v] * s + ex, y[v] * s + ey + 0.35 * px);
+    }
+  }
+  const font = z.font * Math.pow(2, -z.bucket / 2) * s;
+  ctx.font = `${font}px sans-serif`;
+  ctx.lineWidth = 0.25 * font;
+  ctx.strokeStyle = '#fff';
+  ctx.fillStyle = '#222';
+  const aligns = ['start', 'center', 'end'];
+  for (let e = 1; e < n; e++) {
+    const b = sc.labelBucket[e];
+    if (b < 0 || b > z.bucket) continue;
+    const lx = sc.labelX[e];
+    const ly = sc.labelY[e];
+    if (lx < vx0 || lx > vx1 || ly < vy0 || ly > vy1) continue;
+    const text = String(sc.levels[e - 1]);
+    ctx.textAlign = aligns[sc.labelAnchor[e]];
+    const px = lx * s + ex;
+    const py = ly * s + ey + sc.labelDy[e] * font;
+    ctx.strokeText(text, px, py);
+    ctx.fillText(text, px, py);
+  }
+}
+const HIGHLIGHT = '#e000e0';
+
 self.onmessage = async (event) => {
   const { id, kind, request } = event.data;
+  if (kind === 'paint') {
+    paintRequest(request);
+    return;
+  }
   try {
     if (kind === 'run') {
       self.postMessage({ id, result: await runChecker(request.stdin, request.args, request.files) });

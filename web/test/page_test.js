@@ -1,5 +1,5 @@
 // The page in headless Chromium, held against the command-line checker.
-//   node page_test.js PAGE CHECKER GEN_TREE EXAMPLES_DIR [--screenshot FILE] [--measure N]
+//   node page_test.js PAGE CHECKER GEN_TREE EXAMPLES_DIR [--screenshot FILE] [--measure N | --timing]
 // Over a table of inputs: run() gives what the checker gives; the report the
 // page shows is the checker's; the drawn edges' levels are --json's; the
 // level slider's parts are the components left after k levels; the
@@ -28,6 +28,9 @@ const option = (name) => {
 };
 const screenshot = option('--screenshot');
 const measure = option('--measure');
+// --timing: the long-task check alone (as CHECKER_WEB_TIMING adds it).
+const timingOnly = argv.includes('--timing');
+if (timingOnly) argv.splice(argv.indexOf('--timing'), 1);
 const [pageFile, checker, genTree, examplesDir] = argv.map((a) => path.resolve(a));
 
 // Skipped where a tool is missing, unless CHECKER_REQUIRE_WEB is set (as CI
@@ -182,6 +185,10 @@ async function main() {
 
     if (measure) {
       await measureBig(page, Number(measure));
+      return;
+    }
+    if (timingOnly) {
+      await checkLongTasks(page);
       return;
     }
 
@@ -380,7 +387,12 @@ async function checkControls(page) {
     wanted(native([`--tree=${TREE_FILE}`, '--answer=indices', '--optimal'], fs.readFileSync(answerFile), tie)),
     'an answer picked against an example: its report',
   );
-  await page.hover('#tree-view [data-edge="2"]');
+  // The pointer over the middle of edge 2 (the page finds it from the
+  // pointer's coordinates).
+  const [a, e, d, f] = await unitsToPixels(page, '#tree-view');
+  const [x1, y1, x2, y2] = (await drawingOfView(page, '#tree-view')).edges[2];
+  await page.mouse.move(((x1 + x2) / 2) * a + e, ((y1 + y2) / 2) * d + f);
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const details = await page.$eval('.panel[data-panel="0"] .details', (e) => e.textContent);
   check(/^edge 2 \(\d+ \d+\): cut at level \d+, leaves \d+ and \d+ vertices$/.test(details), `an edge's details on hover: ${details}`);
   await page.select('#answer-form', 'input');
@@ -503,6 +515,44 @@ const drawingOfView = (page, view) =>
     return drawing;
   });
 
+// The drawing's elements of a view (which the page keeps, not displayed,
+// beside its canvas) displayed a moment as the view is zoomed, and
+// `measure` run on them in the page: the browser's own measure of them.
+const asShown = (page, view, measure) =>
+  page.$eval(
+    view,
+    (svg, measureSource) => {
+      const zoom = svg.querySelector('.zoom');
+      const labels = zoom.querySelector('.labels');
+      const { bucket, fontSize, tiles } = labels.dataset;
+      const [x0, y0, x1, y1] = tiles.split(' ').map(Number);
+      const shown = [...labels.children].filter((g) => {
+        const { z, tx, ty } = g.dataset;
+        return Number(z) <= Number(bucket) && tx >= x0 && tx <= x1 && ty >= y0 && ty <= y1;
+      });
+      zoom.setAttribute('transform', zoom.dataset.transform);
+      labels.setAttribute('font-size', fontSize);
+      zoom.removeAttribute('display');
+      for (const g of shown) g.style.display = '';
+      try {
+        return new Function('svg', 'shown', `return (${measureSource})(svg, shown);`)(svg, shown);
+      } finally {
+        for (const g of shown) g.style.display = 'none';
+        zoom.setAttribute('display', 'none');
+        zoom.removeAttribute('transform');
+        labels.removeAttribute('font-size');
+      }
+    },
+    measure.toString(),
+  );
+// The drawing's units to the page's pixels in a view: [a, e, d, f] (x a +
+// e, y d + f).
+const unitsToPixels = (page, view) =>
+  asShown(page, view, (svg) => {
+    const m = svg.querySelector('.zoom').getScreenCTM();
+    return [m.a, m.e, m.d, m.f];
+  });
+
 // The layout, off the page: the worker's own code run here on trees of
 // every shape and size, no edges crossing and no circles overlapping in the
 // markup it writes (and at most 1% of edge pairs crossing at 5000).
@@ -555,13 +605,13 @@ async function checkDrawing(page) {
   // Labels: apart from each other and from the vertices, at the fitted zoom
   // and zoomed in, more of them when zoomed in.
   const labelsShown = () =>
-    page.$eval('#tree-view', (svg) =>
-      [...svg.querySelectorAll('.labels text')]
-        .filter((t) => t.getClientRects().length > 0)
-        .map((t) => {
+    asShown(page, '#tree-view', (svg, shown) =>
+      shown.flatMap((g) =>
+        [...g.children].map((t) => {
           const b = t.getBBox();
           return [b.x, b.y, b.x + b.width, b.y + b.height];
         }),
+      ),
     );
   const circles = Object.values(first.circles);
   const labelsApart = (boxes, what) => {
@@ -582,20 +632,60 @@ async function checkDrawing(page) {
   const zoomed = await labelsShown();
   labelsApart(zoomed, 'zoomed in');
   // The part of the drawing in view, in its own units.
-  const [vx0, vy0, vx1, vy1] = await page.$eval('#tree-view', (svg) => {
-    const frame = svg.parentNode.getBoundingClientRect();
-    const ctm = svg.querySelector('.zoom').getScreenCTM(); // the drawing's units to the page's pixels
-    return [(frame.left - ctm.e) / ctm.a, (frame.top - ctm.f) / ctm.d, (frame.right - ctm.e) / ctm.a, (frame.bottom - ctm.f) / ctm.d];
-  });
+  const [a, e0, d, f0] = await unitsToPixels(page, '#tree-view');
+  const frame = await page.$eval('#tree-view', (svg) => svg.parentNode.getBoundingClientRect().toJSON());
+  const [vx0, vy0, vx1, vy1] = [(frame.left - e0) / a, (frame.top - f0) / d, (frame.right - e0) / a, (frame.bottom - f0) / d];
   const inView = (boxes) => boxes.filter((b) => b[0] >= vx0 && b[2] <= vx1 && b[1] >= vy0 && b[3] <= vy1).length;
   check(inView(zoomed) > inView(fitted), `more labels in view zoomed in: ${inView(fitted)}, then ${inView(zoomed)}`);
+
+  // The canvas shows the drawing where its elements have it: zoomed in, at
+  // the centre of each vertex in view, the vertex's fill (and at its slider
+  // part's colour after a level of cuts).
+  const painted = async () => {
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 100)))));
+    const shot = await page.screenshot({ clip: { x: frame.left, y: frame.top, width: frame.width, height: frame.height }, encoding: 'base64' });
+    return page.evaluate(async (data) => {
+      const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const ctx = canvas.getContext('2d');
+      ctx.drawImage(image, 0, 0);
+      return { width: image.width, data: Array.from(ctx.getImageData(0, 0, image.width, image.height).data) };
+    }, shot);
+  };
+  const centres = Object.entries(first.circles)
+    .map(([v, [cx, cy, r]]) => [v, Math.round(cx * a + e0 - frame.left), Math.round(cy * d + f0 - frame.top), r * a])
+    .filter(([, px, py, r]) => r >= 4 && px >= 0 && py >= 0 && px < frame.width - 1 && py < frame.height - 1);
+  const pixelsAt = (shot) => centres.map(([, px, py]) => shot.data.slice(4 * (py * shot.width + px), 4 * (py * shot.width + px) + 3).join(','));
+  const atZero = pixelsAt(await painted());
+  check(centres.length > 10, `vertices in view zoomed in: ${centres.length}`);
+  same([...new Set(atZero)], ['221,221,221'], 'the canvas: each vertex in view painted where its circle is');
+  // The first level after which the vertices in view are in two parts or
+  // more.
+  const json = JSON.parse(native(['--json', '--optimal'], input).stdout);
+  let partOf = {};
+  let level = 0;
+  while (level < json.your.depth && new Set(centres.map(([v]) => partOf[v])).size < 2) {
+    level++;
+    partOf = await page.evaluate(async (k) => {
+      await window.treeChecker.setLevel(k);
+      return Object.fromEntries([...document.querySelectorAll('#tree-view circle[data-vertex]')].map((c) => [c.dataset.vertex, c.dataset.part]));
+    }, level);
+  }
+  const atLevel = pixelsAt(await painted());
+  const pairs = centres.map(([v], i) => [partOf[v], atLevel[i]]);
+  same(
+    [new Set(pairs.map(([p]) => p)).size > 1, pairs.filter(([p, c]) => pairs.some(([q, e]) => (p === q) !== (c === e))).length],
+    [true, 0],
+    `the canvas after ${level} levels of cuts: parts in view, vertices coloured alike exactly when in the same part`,
+  );
+  await page.evaluate(() => window.treeChecker.setLevel(0));
 
   // One colour per level in both views, with a legend; the highlight a
   // colour of its own.
   const colours = await page.evaluate(() => {
     const of = (view) => {
       const byLevel = {};
-      for (const l of document.querySelectorAll(`${view} [data-edge]`)) byLevel[l.dataset.level] = getComputedStyle(l).stroke;
+      for (const l of document.querySelectorAll(`${view} [data-edge]:not([data-highlight])`)) byLevel[l.dataset.level] = getComputedStyle(l).stroke;
       return byLevel;
     };
     return { a: of('#tree-view'), b: of('#tree-view-2'), legend: document.querySelectorAll('#legend .swatch').length };
@@ -607,7 +697,6 @@ async function checkDrawing(page) {
 
   // The highlight: an edge hovered in one view is marked in both views and
   // its cut in both trees of cuts, each view's details given.
-  const json = JSON.parse(native(['--json', '--optimal'], input).stdout);
   const e = json.your.chain[1];
   const marked = await page.evaluate((edge) => {
     const line = document.querySelector(`#tree-view [data-edge="${edge}"]`);
@@ -640,11 +729,12 @@ async function checkDrawing(page) {
   );
 }
 
-// The page's main thread never busy for long (its long-task records):
-// show() of each shape at the drawing limit, under 100 ms a task, and a
-// zoom frame under 50 ms. A time, so only where asked for
-// (CHECKER_WEB_TIMING set, on a quiet machine), each tried up to three
-// times, the least of the tries held to the bound.
+// The page's main thread never busy for long (its long-task records), for
+// each shape at the drawing limit: while show() draws it, while the slider
+// moves and while --explain and --optimal are switched, no task over
+// 100 ms; while it is zoomed and dragged, none over 50 ms (a frame). A
+// time, so only where asked for (CHECKER_WEB_TIMING set), each tried up to
+// three times, the least of the tries held to the bound.
 async function longestTasks(page, action) {
   await page.evaluate(() => {
     window.longTasks = [];
@@ -657,29 +747,73 @@ async function longestTasks(page, action) {
   return page.evaluate(async () => {
     await new Promise((r) => setTimeout(r, 200));
     window.longTaskObserver.disconnect();
-    return Math.max(0, ...window.longTasks);
+    return Math.round(Math.max(0, ...window.longTasks));
   });
 }
 async function checkLongTasks(page) {
+  const frame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+  // A switch clicked: until its report is shown and the views drawn again.
+  const switched = async (id) => {
+    await page.evaluate(() => {
+      document.querySelector('#status').textContent = '';
+    });
+    await page.click(id);
+    await page.waitForFunction(() => document.querySelector('#status').textContent !== '' && document.querySelector('#busy').hidden, { timeout: 300000 });
+    await page.waitForFunction(() => document.querySelectorAll('#cuts-view-2 [data-cut]').length > 0, { timeout: 300000 });
+    await new Promise((r) => setTimeout(r, 1000));
+  };
+  const actions = {
+    show: [100, (input) => page.evaluate((t) => window.treeChecker.show(t, 'your'), input)],
+    zoom: [
+      50,
+      async () => {
+        for (let z = 0; z < 8; z++) {
+          await page.mouse.wheel({ deltaY: z < 4 ? -200 : 200 });
+          await frame();
+        }
+      },
+    ],
+    drag: [
+      50,
+      async (input, box) => {
+        await page.mouse.down();
+        for (let z = 1; z <= 8; z++) {
+          await page.mouse.move(box.x + box.width / 2 + 12 * z, box.y + box.height / 2 + 6 * z);
+          await frame();
+        }
+        await page.mouse.up();
+      },
+    ],
+    slider: [
+      100,
+      async () => {
+        for (const k of [1, 3, 6, 2, 0]) await page.evaluate((level) => window.treeChecker.setLevel(level), k);
+      },
+    ],
+    explain: [100, () => switched('#opt-explain')],
+    optimal: [100, () => switched('#opt-optimal')],
+  };
   for (const shape of ['random', 'star', 'path', 'caterpillar', 'broom']) {
     const input = generate(shape, 5000, 4);
-    const tries = [];
-    const zooms = [];
-    for (let k = 0; k < 3 && !(Math.min(...tries) <= 100 && Math.min(...zooms) <= 50); k++) {
-      tries.push(await longestTasks(page, () => page.evaluate((t) => window.treeChecker.show(t, 'your'), input)));
-      const box = await (await page.$('#tree-view')).boundingBox();
-      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-      zooms.push(
-        await longestTasks(page, async () => {
-          for (let z = 0; z < 8; z++) {
-            await page.mouse.wheel({ deltaY: z < 4 ? -200 : 200 });
-            await page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
-          }
-        }),
-      );
+    const tries = {};
+    for (const name of Object.keys(actions)) tries[name] = [];
+    const held = () => Object.entries(actions).every(([name, [bound]]) => Math.min(...tries[name]) <= bound);
+    for (let k = 0; k < 3 && !held(); k++) {
+      for (const [name, [, action]] of Object.entries(actions)) {
+        if (name === 'zoom' || name === 'drag') {
+          const box = await (await page.$('#tree-view')).boundingBox();
+          await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+          tries[name].push(await longestTasks(page, () => action(input, box)));
+        } else {
+          tries[name].push(await longestTasks(page, () => action(input)));
+        }
+      }
+      // Each switch back as it was.
+      await switched('#opt-explain');
+      await switched('#opt-optimal');
     }
-    console.log(`${shape} of 5000: longest task ${tries.map(Math.round)} ms, zooming ${zooms.map(Math.round)} ms`);
-    check(Math.min(...tries) <= 100 && Math.min(...zooms) <= 50, `${shape} of 5000: the main thread busy too long`);
+    console.log(`${shape} of 5000, longest task (ms): ${Object.entries(tries).map(([name, t]) => `${name} ${t}`).join(', ')}`);
+    check(held(), `${shape} of 5000: the main thread busy too long`);
   }
 }
 
@@ -704,7 +838,8 @@ async function checkSmallScreens(page, cdp) {
       wide: document.documentElement.scrollWidth,
       shown: ['#tree-view', '#tree-view-2'].map((s) => document.querySelector(s).getClientRects().length > 0),
       touch: getComputedStyle(document.querySelector('#tree-view')).touchAction,
-      zoom: document.querySelector('#tree-view .zoom').getScreenCTM().a,
+      // Pixels a unit: the view's own, times its zoom.
+      zoom: document.querySelector('#tree-view').getScreenCTM().a * Number(/scale\(([^)]+)\)/.exec(document.querySelector('#tree-view .zoom').dataset.transform)[1]),
     }));
   const before = await state();
   same([before.wide <= 390, before.shown, before.touch], [true, [true, false], 'pan-y'], '390x844: no sideways scroll, one view, the page scrolls under a finger');
