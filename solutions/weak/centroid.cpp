@@ -8,28 +8,12 @@ using namespace tree_io;
 
 int main() {
   read();
-  adjacency();
-  // The tree rooted at vertex 1, its vertices renumbered 0..n-1 breadth
-  // first: a parent before its children, the children of a vertex
-  // consecutive (children[v] up to children[v + 1]).
-  std::vector<int> rank(n + 1, -1), byRank{1}, parent(n, -1), children(n + 1, 1);
-  byRank.reserve(n);
-  rank[1] = 0;
-  for (std::size_t head = 0; head < byRank.size(); ++head) {
-    int v = byRank[head];
-    children[head] = static_cast<int>(byRank.size());
-    for (int k = adjStart[v]; k < adjStart[v + 1]; ++k)
-      if (rank[adj[k].to] < 0) {
-        rank[adj[k].to] = static_cast<int>(byRank.size());
-        parent[byRank.size()] = static_cast<int>(head);
-        byRank.push_back(adj[k].to);
-      }
-  }
-  children[n] = n;
+  hang(1);
+  childRanges();
   // size[v]: the vertices of v's subtree still in v's part.
   std::vector<int> size(n, 1);
   for (int v = n - 1; v > 0; --v)
-    size[parent[v]] += size[v];
+    size[up[v]] += size[v];
 
   // Each part is known by its top vertex, the nearest to vertex 1, level
   // by level. Its centroid is found walking down from the top into the
@@ -38,11 +22,12 @@ int main() {
   order.reserve(n - 1);
   std::vector<char> removed(n, 0);
   std::vector<int> tops{0};
+  tops.reserve(n);
   for (std::size_t next = 0; next < tops.size(); ++next) {
     int top = tops[next], total = size[top], centroid = top;
     for (bool down = true; down;) {
       down = false;
-      for (int child = children[centroid]; child < children[centroid + 1]; ++child)
+      for (int child = first[centroid]; child < last[centroid]; ++child)
         if (!removed[child] && 2 * size[child] > total) {
           centroid = child;
           down = true;
@@ -53,17 +38,26 @@ int main() {
     // The part above the centroid keeps its top and loses the centroid's
     // subtree.
     if (centroid != top)
-      for (int v = parent[centroid];; v = parent[v]) {
+      for (int v = up[centroid];; v = up[v]) {
         size[v] -= size[centroid];
         if (v == top) break;
       }
-    int v = byRank[centroid];
-    for (int k = adjStart[v]; k < adjStart[v + 1]; ++k) {
-      int u = rank[adj[k].to];
-      if (removed[u]) continue;
-      order.push_back(adj[k].edge);
-      tops.push_back(u == parent[centroid] ? top : u);
+    // The centroid's edges in the test's order: its children's, with the
+    // edge to its parent in its place among them.
+    int parent = up[centroid], parentEdge = upEdge[centroid];
+    if (parent >= 0 && removed[parent]) parent = -1;
+    auto cut = [&](int edge, int part) {
+      order.push_back(edge);
+      tops.push_back(part);
+    };
+    for (int child = first[centroid]; child < last[centroid]; ++child) {
+      if (parent >= 0 && parentEdge < upEdge[child]) {
+        cut(parentEdge, top);
+        parent = -1;
+      }
+      if (!removed[child]) cut(upEdge[child], child);
     }
+    if (parent >= 0) cut(parentEdge, top);
   }
   write(order);
 }
