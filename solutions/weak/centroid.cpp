@@ -10,7 +10,8 @@ int main() {
   read();
   hang(1);
   childRanges();
-  // size[v]: the vertices of v's subtree still in v's part.
+  // size[v]: the vertices of v's subtree still in v's part; 0 once v is a
+  // centroid, taken out.
   std::vector<int> size(n, 1);
   for (int v = n - 1; v > 0; --v)
     size[up[v]] += size[v];
@@ -20,7 +21,6 @@ int main() {
   // child that holds more than half the part.
   std::vector<int> order;
   order.reserve(n - 1);
-  std::vector<char> removed(n, 0);
   std::vector<int> tops{0};
   tops.reserve(n);
   for (std::size_t next = 0; next < tops.size(); ++next) {
@@ -28,13 +28,12 @@ int main() {
     for (bool down = true; down;) {
       down = false;
       for (int child = first[centroid]; child < last[centroid]; ++child)
-        if (!removed[child] && 2 * size[child] > total) {
+        if (2 * size[child] > total) {
           centroid = child;
           down = true;
           break;
         }
     }
-    removed[centroid] = 1;
     // The part above the centroid keeps its top and loses the centroid's
     // subtree.
     if (centroid != top)
@@ -42,20 +41,21 @@ int main() {
         size[v] -= size[centroid];
         if (v == top) break;
       }
+    size[centroid] = 0;
     // The centroid's edges in the test's order: its children's, with the
     // edge to its parent in its place among them.
     int parent = up[centroid], parentEdge = upEdge[centroid];
-    if (parent >= 0 && removed[parent]) parent = -1;
+    if (parent >= 0 && size[parent] == 0) parent = -1;
     auto cut = [&](int edge, int part) {
       order.push_back(edge);
-      tops.push_back(part);
+      if (size[part] > 1) tops.push_back(part);  // one vertex: no edge left
     };
     for (int child = first[centroid]; child < last[centroid]; ++child) {
       if (parent >= 0 && parentEdge < upEdge[child]) {
         cut(parentEdge, top);
         parent = -1;
       }
-      if (!removed[child]) cut(upEdge[child], child);
+      if (size[child] > 0) cut(upEdge[child], child);
     }
     if (parent >= 0) cut(parentEdge, top);
   }
