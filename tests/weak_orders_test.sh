@@ -4,12 +4,15 @@
 # package's tests are chosen to catch these orders, so a change to the
 # solutions (a faster one, say) must leave every answer as it was.
 #
-#   weak_orders_test.sh GENERATOR SOURCE_DIR
+#   weak_orders_test.sh GENERATOR SOURCE_DIR CACHE_DIR
 #
-# Exit status 77 (skipped) where g++ or sha256sum is missing.
+# The solutions are compiled with warnings as errors and kept in CACHE_DIR,
+# by their source and flags, for the next run. Exit status 77 (skipped)
+# where g++ or sha256sum is missing.
 set -euo pipefail
 generator=$1
 root=$2
+cache=$3
 for tool in g++ sha256sum; do
   if ! command -v "$tool" >/dev/null; then
     echo "weak_orders_test skipped: $tool not found"
@@ -49,9 +52,16 @@ failures=0
 while read -r name form sum; do
   define=
   [ "$form" = input ] || define=-DANSWER_${form^^}
-  binary=$work/$name-$form
-  g++ -O1 -Wall -Wextra -Wpedantic -Werror $define -I "$root/solutions/weak" \
-    "$root/solutions/weak/$name.cpp" -o "$binary"
+  flags="-O1 -Wall -Wextra -Wpedantic -Werror $define"
+  key=$(cat "$root/solutions/weak/$name.cpp" "$root/solutions/weak/tree_io.h" - <<<"$flags" |
+    sha256sum | cut -c1-16)
+  binary=$cache/$name-$form-$key
+  if [ ! -x "$binary" ]; then
+    mkdir -p "$cache"
+    # shellcheck disable=SC2086 # the flags are words
+    g++ $flags -I "$root/solutions/weak" "$root/solutions/weak/$name.cpp" -o "$work/binary"
+    mv "$work/binary" "$binary"
+  fi
   got=$(for ((i = 1; i <= k; i++)); do "$binary" <"$work/$i.in"; done | sha256sum | cut -d' ' -f1)
   if [ "$got" != "$sum" ]; then
     echo "FAIL: $name, answer form $form: the answers changed (SHA-256 $got)" >&2
