@@ -21,26 +21,26 @@ int main() {
   // child that holds more than half the part.
   std::vector<int> order;
   order.reserve(n - 1);
-  std::vector<int> tops{0};
+  std::vector<int> tops{0}, above;  // above: the way down to the centroid
   tops.reserve(n);
   for (std::size_t next = 0; next < tops.size(); ++next) {
     int top = tops[next], total = size[top], centroid = top;
+    above.clear();
     for (bool down = true; down;) {
       down = false;
       for (int child = first[centroid]; child < last[centroid]; ++child)
         if (2 * size[child] > total) {
+          above.push_back(centroid);
           centroid = child;
           down = true;
           break;
         }
     }
     // The part above the centroid keeps its top and loses the centroid's
-    // subtree.
-    if (centroid != top)
-      for (int v = up[centroid];; v = up[v]) {
-        size[v] -= size[centroid];
-        if (v == top) break;
-      }
+    // subtree: the sizes on the way down, from the top to the centroid's
+    // parent.
+    for (int v : above)
+      size[v] -= size[centroid];
     size[centroid] = 0;
     // The centroid's edges in the test's order: its children's, with the
     // edge to its parent in its place among them.
