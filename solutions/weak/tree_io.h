@@ -149,6 +149,8 @@ inline int hang(int root) {
   }
   for (int r = 1; r < n; ++r)
     up[r] = number[up[r]];
+  first.swap(start);  // their memory, for childRanges()
+  last.swap(left);
   return root;
 }
 
