@@ -8,62 +8,56 @@ using namespace tree_io;
 
 int main() {
   read();
-  adjacency();
-  // The tree rooted at vertex 1, its vertices renumbered 0..n-1 breadth
-  // first: a parent before its children, the children of a vertex
-  // consecutive (children[v] up to children[v + 1]).
-  std::vector<int> rank(n + 1, -1), byRank{1}, parent(n, -1), children(n + 1, 1);
-  byRank.reserve(n);
-  rank[1] = 0;
-  for (std::size_t head = 0; head < byRank.size(); ++head) {
-    int v = byRank[head];
-    children[head] = static_cast<int>(byRank.size());
-    for (int k = adjStart[v]; k < adjStart[v + 1]; ++k)
-      if (rank[adj[k].to] < 0) {
-        rank[adj[k].to] = static_cast<int>(byRank.size());
-        parent[byRank.size()] = static_cast<int>(head);
-        byRank.push_back(adj[k].to);
-      }
-  }
-  children[n] = n;
-  // size[v]: the vertices of v's subtree still in v's part.
+  hang(1);
+  childRanges();
+  // size[v]: the vertices of v's subtree still in v's part; 0 once v is a
+  // centroid, taken out.
   std::vector<int> size(n, 1);
   for (int v = n - 1; v > 0; --v)
-    size[parent[v]] += size[v];
+    size[up[v]] += size[v];
 
   // Each part is known by its top vertex, the nearest to vertex 1, level
   // by level. Its centroid is found walking down from the top into the
   // child that holds more than half the part.
   std::vector<int> order;
   order.reserve(n - 1);
-  std::vector<char> removed(n, 0);
-  std::vector<int> tops{0};
+  std::vector<int> tops{0}, above;  // above: the way down to the centroid
+  tops.reserve(n);
   for (std::size_t next = 0; next < tops.size(); ++next) {
     int top = tops[next], total = size[top], centroid = top;
+    above.clear();
     for (bool down = true; down;) {
       down = false;
-      for (int child = children[centroid]; child < children[centroid + 1]; ++child)
-        if (!removed[child] && 2 * size[child] > total) {
+      for (int child = first[centroid]; child < last[centroid]; ++child)
+        if (2 * size[child] > total) {
+          above.push_back(centroid);
           centroid = child;
           down = true;
           break;
         }
     }
-    removed[centroid] = 1;
     // The part above the centroid keeps its top and loses the centroid's
-    // subtree.
-    if (centroid != top)
-      for (int v = parent[centroid];; v = parent[v]) {
-        size[v] -= size[centroid];
-        if (v == top) break;
+    // subtree: the sizes on the way down, from the top to the centroid's
+    // parent.
+    for (int v : above)
+      size[v] -= size[centroid];
+    size[centroid] = 0;
+    // The centroid's edges in the test's order: its children's, with the
+    // edge to its parent in its place among them.
+    int parent = up[centroid], parentEdge = upEdge[centroid];
+    if (parent >= 0 && size[parent] == 0) parent = -1;
+    auto cut = [&](int edge, int part) {
+      order.push_back(edge);
+      if (size[part] > 1) tops.push_back(part);  // one vertex: no edge left
+    };
+    for (int child = first[centroid]; child < last[centroid]; ++child) {
+      if (parent >= 0 && parentEdge < upEdge[child]) {
+        cut(parentEdge, top);
+        parent = -1;
       }
-    int v = byRank[centroid];
-    for (int k = adjStart[v]; k < adjStart[v + 1]; ++k) {
-      int u = rank[adj[k].to];
-      if (removed[u]) continue;
-      order.push_back(adj[k].edge);
-      tops.push_back(u == parent[centroid] ? top : u);
+      if (size[child] > 0) cut(upEdge[child], child);
     }
+    if (parent >= 0) cut(parentEdge, top);
   }
   write(order);
 }

@@ -3,29 +3,22 @@
 // from one end, one vertex at a time.
 #include "tree_io.h"
 
+using namespace tree_io;
+
 int main() {
-  using namespace tree_io;
   read();
-  adjacency();
-  std::vector<int> order;
-  order.reserve(n - 1);
-  // The search's stack: per vertex on it, its arcs still to follow and the
-  // edge it was reached by.
-  struct Frame {
-    int next, end, from;
-  };
-  std::vector<Frame> stack{{adjStart[1], adjStart[2], -1}};
-  stack.reserve(n);
-  while (!stack.empty()) {
-    Frame& top = stack.back();
-    if (top.next == top.end) {
-      stack.pop_back();
-      continue;
-    }
-    Arc arc = adj[top.next++];
-    if (arc.edge == top.from) continue;
-    order.push_back(arc.edge);
-    stack.push_back({adjStart[arc.to], adjStart[arc.to + 1], arc.edge});
+  hang(1);
+  // The search reaches the vertices in preorder, each by the edge to its
+  // parent, the children in the test's order. A vertex's place: just after
+  // its parent if it is the first child, else just after the subtree of
+  // the child before it (the vertex numbered one less).
+  std::vector<int> size(n, 1), place(n, 0);
+  for (int r = n - 1; r > 0; --r)
+    size[up[r]] += size[r];
+  std::vector<int> order(n - 1);
+  for (int r = 1; r < n; ++r) {
+    place[r] = up[r] != up[r - 1] ? place[up[r]] + 1 : place[r - 1] + size[r - 1];
+    order[place[r] - 1] = upEdge[r];
   }
   write(order);
 }
