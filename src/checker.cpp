@@ -8,7 +8,6 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <vector>
 
 #include "bfs_tree.h"
 #include "chk_input.h"
@@ -362,7 +361,7 @@ int checkerMain(int argc, char** argv) {
   static const char* const baked[] = {CHECKER_BAKED_ARGS};
   constexpr int kBaked = sizeof baked / sizeof baked[0];
   bool named = argc > 0 && argv != nullptr && argv[0] != nullptr;
-  std::vector<char*> args;
+  BigVector<char*> args;
   args.push_back(named ? argv[0] : name);
   for (int k = 0; k < kBaked; ++k)
     args.push_back(const_cast<char*>(baked[k]));

@@ -1,7 +1,8 @@
 #include "score.h"
 
 #include <cstdint>
-#include <vector>
+
+#include "big_vector.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class Whole {
 
  private:
   static constexpr std::uint64_t kBase = 1000000000;
-  std::vector<std::uint32_t> limbs_;
+  BigVector<std::uint32_t> limbs_;
 };
 
 }  // namespace
