@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <string>
 
 #include "bfs_tree.h"
 #include "chk_input.h"
@@ -22,6 +21,7 @@
 #include "output.h"
 #include "read_input.h"
 #include "system.h"
+#include "text.h"
 #include "validate_input.h"
 
 namespace {
@@ -312,11 +312,11 @@ int runBatch(const Options& options) {
   for (int k = 0; k < options.answerCount; ++k) {
     char shown[400];
     showFileName(options.answers[k], shown, sizeof shown);
-    std::string head;
+    Text head;
     if (options.json) {
       char escaped[6 * sizeof shown];
       json::escape(shown, escaped);
-      head = std::string("\"file\":\"") + escaped + "\",";
+      head << "\"file\":\"" << escaped << "\",";
       failuresAsJson(head.c_str());
     } else {
       if (k > 0) out::text("\n");
