@@ -33,7 +33,7 @@ bool numberBreadthFirst() {
   par.assign(count + 1, 0);
   label.assign(count + 1, 0);
   adj.resize(gList.size());
-  std::vector<std::uint64_t> reached(check ? count / 64 + 1 : 0, 0);
+  BigVector<std::uint64_t> reached(check ? count / 64 + 1 : 0, 0);
   auto reach = [&reached](int w) {
     std::uint64_t bit = std::uint64_t{1} << (w & 63);
     std::uint64_t& word = reached[static_cast<std::size_t>(w) >> 6];

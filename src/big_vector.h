@@ -16,8 +16,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
-#include <vector>
+#include <type_traits>
 
 namespace bigmem {
 
@@ -150,28 +151,179 @@ inline void release(void* p, std::size_t) {
 
 #endif
 
-template <class T>
-struct Allocator {
-  using value_type = T;
-  Allocator() = default;
-  template <class U>
-  Allocator(const Allocator<U>&) {}
-  T* allocate(std::size_t count) {
-    if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
-    return static_cast<T*>(bigmem::allocate(count * sizeof(T)));
-  }
-  void deallocate(T* p, std::size_t count) { bigmem::release(p, count * sizeof(T)); }
-  template <class U>
-  bool operator==(const Allocator<U>&) const {
-    return true;
-  }
-  template <class U>
-  bool operator!=(const Allocator<U>&) const {
-    return false;
-  }
-};
-
 }  // namespace bigmem
 
+// A vector whose memory comes from bigmem: the operations this program
+// uses, grown and filled as std::vector grows and fills (a full array
+// doubles, reserve takes what it is asked for, a copy exactly its size).
+// Its own small class rather than std::vector with an allocator: the
+// judging systems compile the one-file builds under a time limit, and the
+// standard vector's layers are a large part of that compile.
 template <class T>
-using BigVector = std::vector<T, bigmem::Allocator<T>>;
+class BigVector {
+ public:
+  using value_type = T;
+  using iterator = T*;
+  using const_iterator = const T*;
+
+  BigVector() = default;
+  explicit BigVector(std::size_t count) { resize(count); }
+  BigVector(std::size_t count, const T& value) { assign(count, value); }
+  BigVector(const T* first, const T* last) { assign(first, last); }
+  BigVector(const BigVector& other) { assign(other.begin_, other.end_); }
+  BigVector(BigVector&& other) noexcept { swap(other); }
+  BigVector& operator=(const BigVector& other) {
+    if (this != &other) assign(other.begin_, other.end_);
+    return *this;
+  }
+  BigVector& operator=(BigVector&& other) noexcept {
+    BigVector(static_cast<BigVector&&>(other)).swap(*this);
+    return *this;
+  }
+  ~BigVector() { drop(); }
+
+  void swap(BigVector& other) noexcept {
+    T* begin = begin_;
+    T* end = end_;
+    T* cap = cap_;
+    begin_ = other.begin_;
+    end_ = other.end_;
+    cap_ = other.cap_;
+    other.begin_ = begin;
+    other.end_ = end;
+    other.cap_ = cap;
+  }
+
+  std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
+  std::size_t capacity() const { return static_cast<std::size_t>(cap_ - begin_); }
+  bool empty() const { return begin_ == end_; }
+  T* data() { return begin_; }
+  const T* data() const { return begin_; }
+  T* begin() { return begin_; }
+  T* end() { return end_; }
+  const T* begin() const { return begin_; }
+  const T* end() const { return end_; }
+  T& operator[](std::size_t i) { return begin_[i]; }
+  const T& operator[](std::size_t i) const { return begin_[i]; }
+  T& front() { return *begin_; }
+  const T& front() const { return *begin_; }
+  T& back() { return end_[-1]; }
+  const T& back() const { return end_[-1]; }
+
+  void clear() { shrinkTo(begin_); }
+  void pop_back() { shrinkTo(end_ - 1); }
+  void push_back(const T& value) {
+    if (end_ == cap_) {
+      T copy(value);  // value may be an element
+      grow(1);
+      new (end_) T(static_cast<T&&>(copy));
+    } else {
+      new (end_) T(value);
+    }
+    ++end_;
+  }
+  void emplace_back() {
+    if (end_ == cap_) grow(1);
+    new (end_) T();
+    ++end_;
+  }
+  // Appends [first, last), which is not in this vector.
+  void append(const T* first, const T* last) {
+    std::size_t count = static_cast<std::size_t>(last - first);
+    if (count > static_cast<std::size_t>(cap_ - end_)) grow(count);
+    end_ = copyTo(end_, first, last);
+  }
+  void reserve(std::size_t count) {
+    if (count > capacity()) moveTo(count);
+  }
+  void resize(std::size_t count) {
+    if (count <= size()) return shrinkTo(begin_ + count);
+    if (count > capacity()) grow(count - size());
+    for (T* end = begin_ + count; end_ != end; ++end_)
+      new (end_) T();
+  }
+  void resize(std::size_t count, const T& value) {
+    if (count <= size()) return shrinkTo(begin_ + count);
+    T copy(value);
+    if (count > capacity()) grow(count - size());
+    for (T* end = begin_ + count; end_ != end; ++end_)
+      new (end_) T(copy);
+  }
+  void assign(std::size_t count, const T& value) {
+    T copy(value);
+    clear();
+    if (count > capacity()) {
+      BigVector fresh;
+      fresh.take(count);
+      swap(fresh);
+    }
+    for (T* end = begin_ + count; end_ != end; ++end_)
+      new (end_) T(copy);
+  }
+  // Replaces the elements with [first, last), which is not in this vector.
+  void assign(const T* first, const T* last) {
+    std::size_t count = static_cast<std::size_t>(last - first);
+    clear();
+    if (count > capacity()) {
+      BigVector copy;
+      copy.take(count);
+      copy.end_ = copyTo(copy.begin_, first, last);
+      swap(copy);
+      return;
+    }
+    end_ = copyTo(begin_, first, last);
+  }
+
+ private:
+  static constexpr bool kPlain = std::is_trivially_copyable<T>::value;
+
+  static T* copyTo(T* to, const T* first, const T* last) {
+    if (kPlain) {
+      if (first != last)
+        std::memcpy(static_cast<void*>(to), first,
+                    static_cast<std::size_t>(last - first) * sizeof(T));
+      return to + (last - first);
+    }
+    for (; first != last; ++first, ++to)
+      new (to) T(*first);
+    return to;
+  }
+  void shrinkTo(T* end) {
+    if (!kPlain) {
+      for (T* p = end; p != end_; ++p)
+        p->~T();
+    }
+    end_ = end;
+  }
+  void drop() {
+    clear();
+    if (begin_ != nullptr) bigmem::release(begin_, capacity() * sizeof(T));
+    begin_ = end_ = cap_ = nullptr;
+  }
+  // Memory for count elements, none there yet; this vector holds none.
+  void take(std::size_t count) {
+    if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
+    begin_ = end_ = static_cast<T*>(bigmem::allocate(count * sizeof(T)));
+    cap_ = begin_ + count;
+  }
+  // Room for `more` elements beyond the size: at least double the size.
+  void grow(std::size_t more) {
+    std::size_t now = size();
+    moveTo(now + (now > more ? now : more));
+  }
+  void moveTo(std::size_t count) {
+    BigVector moved;
+    moved.take(count);
+    if (kPlain) {
+      moved.end_ = copyTo(moved.begin_, begin_, end_);
+    } else {
+      for (T* p = begin_; p != end_; ++p, ++moved.end_)
+        new (moved.end_) T(static_cast<T&&>(*p));
+    }
+    swap(moved);
+  }
+
+  T* begin_ = nullptr;
+  T* end_ = nullptr;
+  T* cap_ = nullptr;
+};

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <string>
-#include <vector>
 
 #include "bfs_tree.h"
 #include "chk_input.h"
@@ -23,6 +21,7 @@
 #include "output.h"
 #include "read_input.h"
 #include "system.h"
+#include "text.h"
 #include "validate_input.h"
 
 namespace {
@@ -313,11 +312,11 @@ int runBatch(const Options& options) {
   for (int k = 0; k < options.answerCount; ++k) {
     char shown[400];
     showFileName(options.answers[k], shown, sizeof shown);
-    std::string head;
+    Text head;
     if (options.json) {
       char escaped[6 * sizeof shown];
       json::escape(shown, escaped);
-      head = std::string("\"file\":\"") + escaped + "\",";
+      head << "\"file\":\"" << escaped << "\",";
       failuresAsJson(head.c_str());
     } else {
       if (k > 0) out::text("\n");
@@ -362,7 +361,7 @@ int checkerMain(int argc, char** argv) {
   static const char* const baked[] = {CHECKER_BAKED_ARGS};
   constexpr int kBaked = sizeof baked / sizeof baked[0];
   bool named = argc > 0 && argv != nullptr && argv[0] != nullptr;
-  std::vector<char*> args;
+  BigVector<char*> args;
   args.push_back(named ? argv[0] : name);
   for (int k = 0; k < kBaked; ++k)
     args.push_back(const_cast<char*>(baked[k]));

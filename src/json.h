@@ -3,8 +3,6 @@
 // only frames them.
 #pragma once
 
-#include <vector>
-
 #include "big_vector.h"
 #include "cuts.h"
 
@@ -16,7 +14,7 @@ namespace json {
 struct Solution {
   int depth = 0;
   BigVector<int> levels;
-  std::vector<int> chain;
+  BigVector<int> chain;
 };
 
 // The solution whose recursion was read with its chain and levels (or of a

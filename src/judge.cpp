@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <string>
 
 #include "bfs_tree.h"
 #include "checker.h"
@@ -339,12 +338,12 @@ void releaseTree() {
 }
 
 void verdict(const Options& options, int leastDep) {
-  std::string text =
-      kYourLine + std::to_string(inputDep) + "\n" + kStdLine + std::to_string(stdDep) + "\n";
+  Text text;
+  text << kYourLine << inputDep << "\n" << kStdLine << stdDep << "\n";
   bool least = options.optimal || options.accept == Accept::kOptimal;
-  if (least) text += kLeastLine + std::to_string(leastDep) + "\n";
+  if (least) text << kLeastLine << leastDep << "\n";
   if (options.accept == Accept::kAnswer)
-    text += "Recursion depth of the judge's answer: " + std::to_string(judgeDep) + "\n";
+    text << "Recursion depth of the judge's answer: " << judgeDep << "\n";
   int bound = options.accept == Accept::kStd       ? stdDep
               : options.accept == Accept::kOptimal ? leastDep
                                                    : judgeDep;
@@ -355,12 +354,12 @@ void verdict(const Options& options, int leastDep) {
                            : options.accept == Accept::kOptimal ? "the least depth "
                                                                 : "the judge's answer's ";
   Score score = scoreOf(options.score, options.scoreK, inputDep, bound);
+  Text what;
+  what << "depth " << inputDep << (score.full() ? ", " : " is above ") << boundShown << bound;
   Verdict v{score.full()   ? Verdict::kAccepted
             : score.zero() ? Verdict::kWrong
                            : Verdict::kPartial,
-            text,
-            "depth " + std::to_string(inputDep) + (score.full() ? ", " : " is above ") +
-                boundShown + std::to_string(bound)};
+            text, what};
   v.score = score;
   v.depth = inputDep;
   v.bound = bound;

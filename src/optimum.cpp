@@ -176,7 +176,8 @@ class Greedy {
       edgeLevel[static_cast<std::size_t>(k)] = length;
       bits.push_back(length++);
     }
-    for (auto event = events_.rbegin(); event != events_.rend(); ++event) {
+    for (const Event* event = events_.end(); event != events_.begin();) {
+      --event;
       int from = event->c;
       if (event->killedAt >= 0) {
         from = std::max(event->c + 1, length);
@@ -188,7 +189,10 @@ class Greedy {
         bits.push_back(from + j);
       length = from + event->h;
     }
-    result.assign(bits.rbegin(), bits.rend());
+    result.clear();
+    result.reserve(bits.size());
+    for (std::size_t j = bits.size(); j > 0; --j)
+      result.push_back(bits[j - 1]);
   }
 
   long long walkSteps() const { return walkSteps_; }
@@ -476,13 +480,13 @@ int solve(BigVector<int>* ranks) {
       x.resize(static_cast<std::size_t>(low - run));
       x.push_back(bitLength + run);
       setRank(largest, bitLength + run);
-      x.insert(x.end(), merged.begin(), merged.end());
+      x.append(merged.begin(), merged.end());
     } else {
       // Again with x's low part in place of x.
       elements.push_back({x.data() + low, static_cast<int>(x.size()) - low, largest});
       greedy.run(elements, merged, edgeLevel);
       x.resize(static_cast<std::size_t>(low));
-      x.insert(x.end(), merged.begin(), merged.end());
+      x.append(merged.begin(), merged.end());
     }
     for (std::size_t j = 0; j < elements.size(); ++j)
       setRank(elements[j].owner, edgeLevel[j]);

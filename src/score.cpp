@@ -1,7 +1,9 @@
 #include "score.h"
 
 #include <cstdint>
-#include <vector>
+#include <cstdio>
+
+#include "big_vector.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ class Whole {
 
  private:
   static constexpr std::uint64_t kBase = 1000000000;
-  std::vector<std::uint32_t> limbs_;
+  BigVector<std::uint32_t> limbs_;
 };
 
 }  // namespace
@@ -76,7 +78,7 @@ Score scoreOf(ScoreRule rule, long long k, int depth, int bound) {
   return {0, 1};
 }
 
-std::string writeScore(Score score, long long units, int decimals) {
+Text writeScore(Score score, long long units, int decimals) {
   // round(x / d) = floor((2x + d) / 2d), with x = num * units * 10^10 and
   // d = den * 10^decimals; the divisions one factor at a time, each
   // rounding down, give the same floor.
@@ -101,13 +103,17 @@ std::string writeScore(Score score, long long units, int decimals) {
   for (int k = 0; k < decimals; ++k)
     x.divide(10);
   std::uint64_t rounded = x.value();  // the score in units of 10^-10
-  std::string text = std::to_string(rounded / kTenTo10);
+  Text text;
+  text << static_cast<long long>(rounded / kTenTo10);
   std::uint64_t fraction = rounded % kTenTo10;
   if (fraction != 0) {
-    std::string digits = std::to_string(fraction);
-    digits.insert(0, 10 - digits.size(), '0');
-    digits.erase(digits.find_last_not_of('0') + 1);
-    text += "." + digits;
+    char digits[16];  // the ten after the point, without trailing zeros
+    std::snprintf(digits, sizeof digits, "%010llu", static_cast<unsigned long long>(fraction));
+    int length = 10;
+    while (digits[length - 1] == '0')
+      --length;
+    digits[length] = '\0';
+    text << "." << digits;
   }
   return text;
 }

@@ -2,9 +2,8 @@
 // fraction, and that fraction written as the judging systems read it.
 #pragma once
 
-#include <string>
-
 #include "options.h"
+#include "text.h"
 
 // A score from 0 to 1: num / den, with 0 <= num <= den and den > 0.
 struct Score {
@@ -23,4 +22,4 @@ Score scoreOf(ScoreRule rule, long long k, int depth, int bound);
 // plain decimal rounded to the nearest at 10 digits after the point (halves
 // up), without trailing zeros or a trailing point: "1", "0.625",
 // "0.7142857143", "21.4285714286".
-std::string writeScore(Score score, long long units = 1, int decimals = 0);
+Text writeScore(Score score, long long units = 1, int decimals = 0);

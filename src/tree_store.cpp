@@ -1,6 +1,5 @@
 // The shared tree store and the two results.
 #include <algorithm>
-#include <vector>
 
 #include "checker.h"
 
@@ -52,7 +51,7 @@ void buildByBlocks(const BigVector<int>& xs, const BigVector<int>& ys, int shift
   const std::uint32_t mask = (std::uint32_t{1} << shift) - 1;
   const std::size_t blocks = (count >> shift) + 1;  // vertex v is in block v >> shift
 
-  std::vector<std::uint32_t> from(blocks + 1, 0);
+  BigVector<std::uint32_t> from(blocks + 1, 0);
   for (std::size_t i = 1; i < count; ++i) {
     ++from[(static_cast<std::uint32_t>(xs[i]) >> shift) + 1];
     ++from[(static_cast<std::uint32_t>(ys[i]) >> shift) + 1];
@@ -65,7 +64,7 @@ void buildByBlocks(const BigVector<int>& xs, const BigVector<int>& ys, int shift
 
   gList.resize(ends);
   BigVector<std::uint16_t> low(ends);
-  std::vector<std::uint32_t> cursor(from.begin(), from.end() - 1);
+  BigVector<std::uint32_t> cursor(from.begin(), from.end() - 1);
   for (std::size_t i = 1; i < count; ++i) {
     auto x = static_cast<std::uint32_t>(xs[i]);
     auto y = static_cast<std::uint32_t>(ys[i]);
@@ -79,7 +78,7 @@ void buildByBlocks(const BigVector<int>& xs, const BigVector<int>& ys, int shift
 
   gStart.assign(count + 2, 0);
   BigVector<int> sorted(largest);
-  std::vector<std::uint32_t> place(std::size_t{mask} + 2);
+  BigVector<std::uint32_t> place(std::size_t{mask} + 2);
   for (std::size_t b = 0; b < blocks; ++b) {
     const std::uint32_t lo = from[b];
     const std::uint32_t hi = from[b + 1];

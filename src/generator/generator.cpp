@@ -7,7 +7,6 @@
 #include <cstring>
 #include <new>
 #include <utility>
-#include <vector>
 
 #include "failure.h"
 #include "generator/hard.h"
@@ -144,7 +143,7 @@ struct Command {
   // The options given that only some shapes take, for the check against
   // SHAPE: the first one's name.
   const char* shapeOption[kEffort + 1] = {};
-  std::vector<const char*> operands;
+  BigVector<const char*> operands;
 };
 
 // Plain decimal digits, at most `digits` of them, or -1.

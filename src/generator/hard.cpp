@@ -22,6 +22,7 @@
 // the hub listed first or last.
 #include "generator/hard.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "bfs_tree.h"
@@ -37,8 +38,8 @@ Depths measure(const Tree& tree) {
   n = tree.n;
   X.assign(1, 0);
   Y.assign(1, 0);
-  X.insert(X.end(), tree.a.begin(), tree.a.end());
-  Y.insert(Y.end(), tree.b.begin(), tree.b.end());
+  X.append(tree.a.begin(), tree.a.end());
+  Y.append(tree.b.begin(), tree.b.end());
   buildAdjacency(X, Y);
   bfs::number(false);
   conquer::solve();

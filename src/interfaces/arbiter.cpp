@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <string>
 
 #include "interfaces/frame.h"
 
@@ -24,8 +23,7 @@ void begin(const Options& options, bool) {
 }
 
 [[noreturn]] void deliver(const Options& options, const Verdict& v) {
-  writeJudgeFile(options.arbiterFile,
-                 verdictLine(v) + "\n" + std::to_string(wholePoints(v.score, 10)) + "\n");
+  writeJudgeFile(options.arbiterFile, verdictLine(v) << "\n" << wholePoints(v.score, 10) << "\n");
   std::exit(0);
 }
 

@@ -1,7 +1,6 @@
 // CMS's checker: INPUT CORRECT_OUTPUT CONTESTANT_OUTPUT; the score from 0
 // to 1 on standard output, the verdict line on standard error, status 0.
 #include <cstdlib>
-#include <string>
 
 #include "interfaces/frame.h"
 
@@ -10,8 +9,8 @@ namespace cms {
 void begin(const Options&, bool) {}
 
 [[noreturn]] void deliver(const Options&, const Verdict& v) {
-  writeScoreOut(writeScore(v.score) + "\n");
-  writeErr(verdictLine(v) + "\n");
+  writeScoreOut(writeScore(v.score) << "\n");
+  writeErr(verdictLine(v) << "\n");
   std::exit(0);
 }
 

@@ -4,7 +4,6 @@
 // characters hold the verdict and both numbers. A judge fault exits 3 with
 // its line on standard error and nothing on standard output.
 #include <cstdlib>
-#include <string>
 
 #include "interfaces/frame.h"
 
@@ -31,19 +30,18 @@ void begin(const Options&, bool) {
                      : v.outcome == Verdict::kPartial ? "partial: "
                      : v.malformed                    ? "wrong output format: "
                                                       : "wrong answer: ";
-  std::string feedback = word;
+  Text feedback = word;
   if (v.fault) {
-    feedback += v.what;
+    feedback << v.what;
   } else {
-    feedback += "depth " + std::to_string(v.depth) +
-                (v.outcome == Verdict::kAccepted ? " <= bound " : " > bound ") +
-                std::to_string(v.bound) + " (" + v.boundName + ")";
+    feedback << "depth " << v.depth
+             << (v.outcome == Verdict::kAccepted ? " <= bound " : " > bound ") << v.bound << " ("
+             << v.boundName << ")";
   }
-  writeScoreOut(feedback + "\n");
+  writeScoreOut(feedback << "\n");
   if (v.outcome == Verdict::kPartial) {
     long long g = gcd(v.score.num, v.score.den);
-    writeErr("partial " + std::to_string(v.score.num / g) + "/" + std::to_string(v.score.den / g) +
-             "\n");
+    writeErr(Text("partial ") << v.score.num / g << "/" << v.score.den / g << "\n");
   }
   std::exit(v.outcome == Verdict::kAccepted  ? 0
             : v.outcome == Verdict::kPartial ? kPartial

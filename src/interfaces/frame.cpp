@@ -27,7 +27,7 @@ int openForJudge(const char* path, char* shownName, unsigned size) {
 }
 
 // Writes text to fd and closes it; false when either failed (errno says why).
-bool writeAndClose(int fd, const std::string& text) {
+bool writeAndClose(int fd, const Text& text) {
   bool written = writeAll(fd, text.data(), text.size());
   int err = errno;
   if (::close(fd) != 0 && written) return false;
@@ -37,19 +37,23 @@ bool writeAndClose(int fd, const std::string& text) {
 
 }  // namespace
 
-std::string verdictLine(const Verdict& v) {
+Text verdictLine(const Verdict& v) {
+  Text line;
   switch (v.outcome) {
     case Verdict::kAccepted:
-      return "accepted: " + v.what;
+      line << "accepted: ";
+      break;
     case Verdict::kPartial:
-      return "partially accepted: " + v.what;
+      line << "partially accepted: ";
+      break;
     case Verdict::kWrong:
+      line << "wrong answer: " << (v.malformed ? "invalid input: " : "");
       break;
   }
-  return std::string("wrong answer: ") + (v.malformed ? "invalid input: " : "") + v.what;
+  return line << v.what;
 }
 
-void writeJudgeFile(const char* path, const std::string& text) {
+void writeJudgeFile(const char* path, const Text& text) {
   char shown[480];
   int fd = openForJudge(path, shown, sizeof shown);
   if (!writeAndClose(fd, text)) failWriting(shown, errno);
@@ -59,13 +63,13 @@ void openFeedbackFile(const char* path) {
   feedbackFd = openForJudge(path, feedbackName, sizeof feedbackName);
 }
 
-void finishFeedback(const std::string& text) {
+void finishFeedback(const Text& text) {
   int fd = feedbackFd;
   feedbackFd = -1;  // a failure below is not written there again
   if (!writeAndClose(fd, text)) failWriting(feedbackName, errno);
 }
 
-void writeScoreOut(const std::string& text) {
+void writeScoreOut(const Text& text) {
   if (!writeAll(1, text.data(), text.size())) {
     char line[160];
     std::snprintf(line, sizeof line, "error: cannot write the score (%s)", std::strerror(errno));
@@ -73,7 +77,7 @@ void writeScoreOut(const std::string& text) {
   }
 }
 
-void writeErr(const std::string& text) {
+void writeErr(const Text& text) {
   std::fputs(text.c_str(), stderr);
   std::fflush(stderr);
 }

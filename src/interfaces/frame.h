@@ -6,17 +6,16 @@
 // table in interfaces.cpp lists them.
 #pragma once
 
-#include <string>
-
 #include "failure.h"
 #include "options.h"
 #include "score.h"
+#include "text.h"
 
 // The verdict on the team's answer.
 struct Verdict {
   enum Outcome { kAccepted, kPartial, kWrong } outcome;
-  std::string report;      // the report lines, each with its line break
-  std::string what;        // "depth D, BOUND", "depth D is above BOUND" or the fault
+  Text report;             // the report lines, each with its line break
+  Text what;               // "depth D, BOUND", "depth D is above BOUND" or the fault
   bool fault = false;      // a fault of the team's output
   bool malformed = false;  // that fault: malformed text
   Score score{0, 1};       // exact, from 0 to 1
@@ -66,24 +65,24 @@ const char* interfaceNames();
 // The one-line verdict as CMS's message tells it: "accepted: depth D,
 // BOUND", "partially accepted: depth D is above BOUND" or "wrong answer:
 // ..." (with "invalid input: " before a malformed answer's fault).
-std::string verdictLine(const Verdict& v);
+Text verdictLine(const Verdict& v);
 
 // Writes text to a file of the judge's, created or emptied; a file that
 // cannot be written is a judge error.
-void writeJudgeFile(const char* path, const std::string& text);
+void writeJudgeFile(const char* path, const Text& text);
 
 // Opens a file of the judge's for writing, created or emptied, as the file
 // that a failing run's line goes to (feedbackFd).
 void openFeedbackFile(const char* path);
 
 // Writes text to the feedback file and closes it.
-void finishFeedback(const std::string& text);
+void finishFeedback(const Text& text);
 
 // Writes text to standard output, or fails with "cannot write the score".
-void writeScoreOut(const std::string& text);
+void writeScoreOut(const Text& text);
 
 // Writes text to standard error.
-void writeErr(const std::string& text);
+void writeErr(const Text& text);
 
 // floor(score * full), below full unless the score is 1.
 long long wholePoints(Score score, long long full);

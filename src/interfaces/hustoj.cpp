@@ -3,7 +3,6 @@
 // wrong, the verdict line on standard output and standard error; a judge
 // fault exits 3 with "FAIL " and its line on both.
 #include <cstdlib>
-#include <string>
 
 #include "interfaces/frame.h"
 
@@ -14,7 +13,7 @@ void begin(const Options&, bool) {
 }
 
 [[noreturn]] void deliver(const Options&, const Verdict& v) {
-  std::string line = verdictLine(v) + "\n";
+  Text line = verdictLine(v) << "\n";
   writeScoreOut(line);
   writeErr(line);
   std::exit(v.outcome == Verdict::kAccepted ? 0 : 1);

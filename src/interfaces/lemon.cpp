@@ -5,7 +5,6 @@
 // ignores the status tells the fault by the empty score) and its line in
 // MSGFILE.
 #include <cstdlib>
-#include <string>
 
 #include "interfaces/frame.h"
 
@@ -19,8 +18,8 @@ void begin(const Options& options, bool) {
 
 [[noreturn]] void deliver(const Options& options, const Verdict& v) {
   // Partly correct stays partly correct: never the full score.
-  writeJudgeFile(options.scoreFile, std::to_string(wholePoints(v.score, options.full)) + "\n");
-  finishFeedback(verdictLine(v) + "\n");
+  writeJudgeFile(options.scoreFile, Text() << wholePoints(v.score, options.full) << "\n");
+  finishFeedback(verdictLine(v) << "\n");
   std::exit(0);
 }
 

@@ -3,16 +3,15 @@
 // report and the verdict in FEEDBACK_DIR/judgemessage.txt, a score in
 // FEEDBACK_DIR/score.txt, exit 42 accepted, 43 wrong.
 #include <cstdlib>
-#include <string>
 
 #include "interfaces/frame.h"
 
 namespace package {
 
-std::string inFeedbackDir(const Options& options, const char* file) {
-  std::string path = options.feedbackDir;
-  if (path.empty() || path.back() != '/') path += '/';
-  return path + file;
+Text inFeedbackDir(const Options& options, const char* file) {
+  Text path = options.feedbackDir;
+  if (path.empty() || path.back() != '/') path << '/';
+  return path << file;
 }
 
 void begin(const Options& options, bool frameOnly) {
@@ -20,14 +19,14 @@ void begin(const Options& options, bool frameOnly) {
 }
 
 [[noreturn]] void deliver(const Options& options, const Verdict& v) {
-  std::string score = writeScore(v.score, options.scoreMaxUnits, options.scoreMaxDecimals);
-  std::string text = v.report;
-  if (v.outcome == Verdict::kAccepted) text += "accepted\n";
+  Text score = writeScore(v.score, options.scoreMaxUnits, options.scoreMaxDecimals);
+  Text text = v.report;
+  if (v.outcome == Verdict::kAccepted) text << "accepted\n";
   if (v.outcome == Verdict::kPartial)
-    text += "partially accepted: " + v.what + ", score " + score + "\n";
-  if (v.outcome == Verdict::kWrong) text += verdictLine(v) + "\n";
+    text << "partially accepted: " << v.what << ", score " << score << "\n";
+  if (v.outcome == Verdict::kWrong) text << verdictLine(v) << "\n";
   if (options.score != ScoreRule::kNone && v.outcome != Verdict::kWrong)
-    writeJudgeFile(inFeedbackDir(options, "score.txt").c_str(), score + "\n");
+    writeJudgeFile(inFeedbackDir(options, "score.txt").c_str(), score << "\n");
   finishFeedback(text);
   std::exit(v.outcome == Verdict::kWrong ? EXIT_REJECTED : EXIT_ACCEPTED);
 }

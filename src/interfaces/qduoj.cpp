@@ -4,7 +4,6 @@
 // of system calls: it opens no file for writing, sets no signal handler,
 // starts no thread, and takes its memory from malloc alone.
 #include <cstdlib>
-#include <string>
 
 #include "big_vector.h"
 #include "interfaces/frame.h"
@@ -20,7 +19,7 @@ void begin(const Options&, bool) {
 }
 
 [[noreturn]] void deliver(const Options&, const Verdict& v) {
-  writeErr(verdictLine(v) + "\n");
+  writeErr(verdictLine(v) << "\n");
   std::exit(v.outcome == Verdict::kAccepted ? 0 : 1);
 }
 

@@ -4,7 +4,6 @@
 // exit 0. A judge fault writes nothing on standard output and exits
 // nonzero.
 #include <cstdlib>
-#include <string>
 
 #include "interfaces/frame.h"
 
@@ -13,8 +12,8 @@ namespace syzoj {
 void begin(const Options&, bool) {}
 
 [[noreturn]] void deliver(const Options&, const Verdict& v) {
-  writeScoreOut(writeScore(v.score, 100) + "\n");
-  writeErr(verdictLine(v) + "\n");
+  writeScoreOut(writeScore(v.score, 100) << "\n");
+  writeErr(verdictLine(v) << "\n");
   std::exit(0);
 }
 

@@ -3,7 +3,6 @@
 // standard error (and in REPORT), the status 0 ok, 1 wrong answer, 2 wrong
 // output format, 3 a fault of the judge's side, 7 points.
 #include <cstdlib>
-#include <string>
 
 #include "interfaces/frame.h"
 
@@ -18,24 +17,24 @@ void begin(const Options& options, bool frameOnly) {
   // A host without a presentation-error verdict takes malformed output as
   // a wrong answer (--format-error=wa).
   bool formatError = v.malformed && !options.formatErrorAsWrong;
-  std::string line;
+  Text line;
   int status = EXIT_TESTLIB_WA;
   if (v.outcome == Verdict::kAccepted) {
-    line = "ok " + v.what;
+    line << "ok " << v.what;
     status = EXIT_TESTLIB_OK;
   } else if (v.outcome == Verdict::kPartial) {
-    std::string points = options.pointsPercent
-                             ? writeScore(v.score, 100)
-                             : writeScore(v.score, options.scoreMaxUnits, options.scoreMaxDecimals);
-    line = "points " + points + " " + v.what;
+    Text points = options.pointsPercent
+                      ? writeScore(v.score, 100)
+                      : writeScore(v.score, options.scoreMaxUnits, options.scoreMaxDecimals);
+    line << "points " << points << " " << v.what;
     status = EXIT_TESTLIB_POINTS;
   } else if (formatError) {
-    line = "wrong output format " + v.what;
+    line << "wrong output format " << v.what;
     status = EXIT_TESTLIB_PE;
   } else {
-    line = "wrong answer " + v.what;
+    line << "wrong answer " << v.what;
   }
-  line += "\n";
+  line << "\n";
   writeErr(line);
   if (feedbackFd >= 0) finishFeedback(line);
   std::exit(status);
