@@ -19,7 +19,7 @@
     new Blob([$('#worker-source').textContent], { type: 'text/javascript' }),
   );
   // Two workers: the report's run and the drawing's run go side by side;
-  // a third paints the tree views (see paint() below).
+  // a third paints the tree views and the trees of cuts (see paint() below).
   const workers = [new Worker(workerUrl), new Worker(workerUrl)];
   const painter = new Worker(workerUrl);
   const paint = (view, request, transfer = []) => painter.postMessage({ kind: 'paint', request: { view, ...request } }, transfer);
