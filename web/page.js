@@ -19,7 +19,7 @@
     new Blob([$('#worker-source').textContent], { type: 'text/javascript' }),
   );
   // Two workers: the report's run and the drawing's run go side by side;
-  // a third paints the tree views (see paint() below).
+  // a third paints the tree views and the trees of cuts (see paint() below).
   const workers = [new Worker(workerUrl), new Worker(workerUrl)];
   const painter = new Worker(workerUrl);
   const paint = (view, request, transfer = []) => painter.postMessage({ kind: 'paint', request: { view, ...request } }, transfer);
@@ -215,6 +215,7 @@
   // hue no level uses.
   const levelColour = (level, depth) =>
     `hsl(${depth > 1 ? Math.round(((level - 1) / (depth - 1)) * 2300) / 10 : 0},80%,42%)`;
+  // (The painter colours the parts by the same formula.)
   const partColour = (root) => `hsl(${Math.round((root * 137.508) % 360)},65%,72%)`;
   const HIGHLIGHT = '#e000e0';
   const levelStyle = document.createElement('style');
@@ -248,6 +249,7 @@
   // out one piece.
   const FRAME_MARKUP = 24000; // characters of markup inserted in a frame
   const ICICLE_ROW = 18; // the height of a row of the tree of cuts (the worker's)
+  const CUTS_HEIGHT = 300; // the most of the tree of cuts shown at once, in pixels
   const breathe = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 
   // The solution a view draws: the one chosen, or the reference's when an
@@ -304,9 +306,10 @@
 
   async function drawPanel(panel) {
     const token = ++panel.token;
-    paint(panel.index, { scene: null, fills: null, done: 0, highlight: 0 });
+    paint(panel.index, { scene: null, parts: null, done: 0, highlight: 0 });
     // The last drawing taken down a group (of thousands of elements) a
     // frame (the trees of cuts first, the elements displayed).
+    paint(panel.index, { cuts: null });
     for (const group of [...panel.cuts.querySelectorAll('.boxes, .texts'), ...panel.tree.querySelectorAll('.edges, .vertices, .labels')]) {
       group.remove();
       await breathe();
@@ -314,8 +317,7 @@
     }
     panel.tree.innerHTML = '';
     panel.cuts.innerHTML = '';
-    setMark(panel, null);
-    $('.veil', panel.marks).setAttribute('height', 0);
+    panel.icicle = null;
     applyScale();
     $('.chain', panel.root).innerHTML = '';
     $('.parts', panel.root).textContent = '';
@@ -324,6 +326,8 @@
     panel.tree.parentNode.style.display = '';
     panel.parts = null;
     panel.elements = null;
+    panel.circles = null;
+    panel.partToken++;
     const result = current && current.result;
     if (!result || (result.report.status !== 0 && !current.fallback) || result.failure || !(result.n >= 2)) {
       panel.slider.max = 0;
@@ -382,7 +386,9 @@
     }
     panel.cuts.setAttribute('viewBox', `0 0 640 ${Math.max(markup.icicle.height, 18)}`);
     panel.cuts.innerHTML = '<g class="boxes"></g><g class="texts"></g>';
-    panel.marks.setAttribute('viewBox', panel.cuts.getAttribute('viewBox'));
+    panel.icicle = markup.icicle.scene;
+    paint(panel.index, { cuts: markup.icicle.scene });
+    sizeCuts(panel);
     for (const piece of markup.icicle.boxes) pieces.push([$('.boxes', panel.cuts), piece]);
     for (const piece of markup.icicle.texts) pieces.push([$('.texts', panel.cuts), piece]);
     // Pieces of a small drawing go in together.
@@ -396,6 +402,7 @@
       budget += piece.length;
       group.insertAdjacentHTML('beforeend', piece);
       panel.elements = null;
+      panel.circles = null;
     }
     showParts(panel, Number(panel.slider.value) === 0);
   }
@@ -440,22 +447,43 @@
     $('.parts', panel.root).textContent = `${count} part${count === 1 ? '' : 's'}, the largest of ${largest} vertices`;
     panel.parts = { part, size, k };
     if (counted) return;
-    $('.veil', panel.marks).setAttribute('height', k * ICICLE_ROW);
-    if (!current.layout) return;
+    if (!current.layout) {
+      paint(panel.index, { done: k });
+      return;
+    }
     // The painter colours the parts; the vertices' elements say which
     // part each is in.
-    const colours = new Map();
-    const fills = k === 0 ? null : new Array(n + 1);
-    if (fills) {
-      for (let v = 1; v <= n; v++) {
-        if (!colours.has(part[v])) colours.set(part[v], partColour(part[v]));
-        fills[v] = colours.get(part[v]);
-      }
+    paint(panel.index, { parts: k === 0 ? null : part, done: k });
+    writeParts(panel, part);
+  }
+
+  // Each vertex's element given its part, those whose part changed, a
+  // share a frame (thousands of attributes set at once hold the page up);
+  // panel.partsWritten resolves once all are.
+  const PARTS_A_FRAME = 1000;
+  function writeParts(panel, part) {
+    const token = ++panel.partToken;
+    // (The circles are in the order of their vertices, each made with
+    // data-part="1".)
+    if (!panel.circles) {
+      panel.circles = panel.tree.querySelectorAll('circle[data-vertex]');
+      panel.written = new Int32Array(panel.circles.length + 1).fill(1);
     }
-    paint(panel.index, { fills, done: k });
-    // (The circles are in the order of their vertices.)
-    const circles = panel.tree.querySelectorAll('circle[data-vertex]');
-    for (let v = 1; v <= circles.length; v++) circles[v - 1].setAttribute('data-part', part[v]);
+    const { circles, written } = panel;
+    panel.partsWritten = (async () => {
+      let v = 1;
+      while (v <= circles.length) {
+        const end = Math.min(circles.length, v + PARTS_A_FRAME - 1);
+        for (; v <= end; v++) {
+          if (written[v] === part[v]) continue;
+          circles[v - 1].setAttribute('data-part', part[v]);
+          written[v] = part[v];
+        }
+        if (v > circles.length) break;
+        await breathe();
+        if (panel.partToken !== token) return;
+      }
+    })();
   }
 
   // --- details and the highlight, on hover or tap ----------------------------------
@@ -530,17 +558,38 @@
     }
     return panel.elements;
   };
-  // The tree of cuts' marks, over it in a drawing of their own (a change to
-  // the tree of cuts itself has the browser paint all its boxes again): the
-  // cuts made at the slider's level are its top rows, under one veil, and
-  // the cut marked is outlined.
-  function setMark(panel, box) {
-    const outline = $('.mark', panel.marks);
-    if (!box) {
-      outline.setAttribute('width', 0);
-      return;
+  // The tree of cuts is painted on a canvas too, by the painter, the part
+  // of it scrolled to: the canvas stays in view at the top of its box (as
+  // high as the box shows), over a block as high as the whole tree of cuts
+  // at the box's width, which the box scrolls.
+  function sizeCuts(panel) {
+    const box = panel.cuts.parentNode;
+    const w = box.clientWidth;
+    const height = panel.icicle ? Math.max(panel.icicle.height, ICICLE_ROW) * (w / 640) : 0;
+    const h = Math.min(height, CUTS_HEIGHT);
+    panel.cutsCanvas.style.height = `${h}px`;
+    panel.cutsSpace.style.height = `${Math.max(0, height - h)}px`;
+    panel.cutsSize = { w, h };
+    scrollCuts(panel);
+  }
+  function scrollCuts(panel) {
+    const { w, h } = panel.cutsSize || { w: 0, h: 0 };
+    paint(panel.index, { cutsView: { w, h, top: panel.cuts.parentNode.scrollTop, dpr: window.devicePixelRatio || 1 } });
+  }
+  // The box of the tree of cuts at a point of its box (in the drawing's
+  // units), or null.
+  function cutAt(panel, event) {
+    const c = panel.icicle;
+    const box = panel.cuts.parentNode;
+    if (!c || !panel.cutsSize || !panel.cutsSize.w) return null;
+    const scale = panel.cutsSize.w / 640;
+    const rect = box.getBoundingClientRect();
+    const X = (event.clientX - rect.left - box.clientLeft) / scale;
+    const row = Math.floor((event.clientY - rect.top - box.clientTop + box.scrollTop) / scale / ICICLE_ROW);
+    for (let i = 0; i < c.x.length; i++) {
+      if (c.row[i] === row && X >= c.x[i] && X < c.x[i] + c.width[i]) return c.level[i] > 0 ? { cut: c.edge[i] } : { partSize: c.edge[i] };
     }
-    for (const a of ['x', 'y', 'width', 'height']) outline.setAttribute(a, box.getAttribute(a));
+    return null;
   }
 
   function mark(e) {
@@ -553,7 +602,6 @@
         el.setAttribute('data-highlight', '');
         marked.push(el);
       }
-      setMark(panel, cuts[e] && cuts[e].isConnected ? cuts[e] : null);
       paint(panel.index, { highlight: e });
       if (current && current.result.solutions) panel.details.textContent = edgeText(e, solutionOf(panel));
     }
@@ -561,12 +609,16 @@
 
   for (const panel of panels) {
     panel.token = 0;
+    panel.partToken = 0;
+    panel.partsWritten = Promise.resolve();
     // The canvas the painter paints the tree view on, beneath the view's
     // elements.
-    panel.marks = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
-    panel.marks.setAttribute('class', 'cuts-marks');
-    panel.marks.innerHTML = '<rect class="veil" x="0" y="0" width="640" height="0"/><rect class="mark" width="0"/>';
-    panel.cuts.parentNode.append(panel.marks);
+    panel.cutsCanvas = document.createElement('canvas');
+    panel.cutsCanvas.className = 'cuts-canvas';
+    panel.cutsSpace = document.createElement('div');
+    panel.cuts.parentNode.prepend(panel.cutsCanvas, panel.cutsSpace);
+    const cutsOffscreen = panel.cutsCanvas.transferControlToOffscreen();
+    paint(panel.index, { cutsCanvas: cutsOffscreen }, [cutsOffscreen]);
     const canvas = document.createElement('canvas');
     canvas.className = 'tree-canvas';
     panel.tree.parentNode.insertBefore(canvas, panel.tree);
@@ -606,14 +658,31 @@
       hover = event;
     });
     panel.tree.addEventListener('pointerover', point);
-    panel.cuts.addEventListener('pointerover', point);
+    // In a tree of cuts too, from the pointer's coordinates.
+    const pointAtCut = (event) => {
+      if (!current || !current.result.solutions) return;
+      const hit = cutAt(panel, event);
+      if (hit && hit.cut) mark(hit.cut);
+      else if (hit) panel.details.textContent = `a part of ${hit.partSize} vertices, cut further below`;
+    };
+    let cutHover = null;
+    const cutsBox = panel.cuts.parentNode;
+    cutsBox.addEventListener('pointermove', (event) => {
+      if (!cutHover) requestAnimationFrame(() => {
+        pointAtCut(cutHover);
+        cutHover = null;
+      });
+      cutHover = event;
+    });
+    cutsBox.addEventListener('click', pointAtCut);
+    cutsBox.addEventListener('scroll', () => scrollCuts(panel), { passive: true });
+    new ResizeObserver(() => panel.icicle && sizeCuts(panel)).observe(cutsBox);
     // (A click that ends a drag points at nothing.)
     panel.tree.addEventListener('click', (event) => {
       if (panel.tree.dragged) return;
       if (event.target === panel.tree) pointAt(event);
       else point(event);
     });
-    panel.cuts.addEventListener('click', point);
     // The parts once a frame at most, however fast the slider moves.
     let frame = 0;
     panel.slider.addEventListener('input', () => {
@@ -672,7 +741,9 @@
     const { n } = current.result;
     const source = current.layout ? panel.tree : panel.cuts;
     const svg = source.cloneNode(true);
-    if (source === panel.cuts) svg.append($('.veil', panel.marks).cloneNode());
+    if (source === panel.cuts && panel.parts && panel.parts.k > 0) {
+      svg.insertAdjacentHTML('beforeend', `<rect class="veil" x="0" y="0" width="640" height="${panel.parts.k * ICICLE_ROW}"/>`);
+    }
     const [, , w, h] = source.getAttribute('viewBox').split(' ').map(Number);
     const title = `${panel.select.selectedOptions[0].textContent}: depth ${s.depth}, ${n} vertices`;
     const top = 24;
@@ -943,7 +1014,7 @@
     setLevel(k, panel = 0) {
       panels[panel].slider.value = k;
       panels[panel].slider.dispatchEvent(new Event('input'));
-      return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))).then(() => panels[panel].partsWritten);
     },
   };
   const first = examples.find((ex) => ex.name === 'beaten.txt') || examples[0];

@@ -752,12 +752,27 @@ function icicleMarkup(n, s, maxLevel, chainEdges) {
   const fits = (text, width) => width >= text.length * DIGIT * font + 4;
   // Labels for the top ICICLE_TEXTS rows at most (each one costs the page
   // a text's layout).
+  // The same drawing for the painter: per box its place, level (0 for a
+  // part not cut further), edge (or the part's size) and whether on the
+  // chain; per label its place and text.
+  const scene = { x: [], width: [], row: [], level: [], edge: [], chain: [], slivers: [], textX: [], textRow: [], text: [] };
   const label = (text, x0, width, row) => {
     if (row < ICICLE_TEXTS && fits(text, width)) {
+      scene.textX.push(x0 + width / 2);
+      scene.textRow.push(row);
+      scene.text.push(text);
       texts.push(`<text x="${fmt(x0 + width / 2)}" y="${fmt(row * ICICLE_ROW + ICICLE_ROW / 2)}" dy="0.35em">${text}</text>`);
     }
   };
   const slivers = [];
+  const sceneBox = (x0, width, row, level, edge, chain) => {
+    scene.x.push(x0);
+    scene.width.push(width);
+    scene.row.push(row);
+    scene.level.push(level);
+    scene.edge.push(edge);
+    scene.chain.push(chain);
+  };
   let rows = 0;
   const stack = [[cuts.root, 0]];
   while (stack.length) {
@@ -771,6 +786,7 @@ function icicleMarkup(n, s, maxLevel, chainEdges) {
       boxes.push(
         `<rect class="part" data-part-size="${size}" x="${fmt(x0)}" y="${maxLevel * ICICLE_ROW}" width="${fmt(width)}" height="${ICICLE_ROW - 2}"/>`,
       );
+      sceneBox(x0, width, maxLevel, 0, size, 0);
       label(String(size), x0, width, maxLevel);
       rows = Math.max(rows, maxLevel + 1);
       continue;
@@ -781,12 +797,14 @@ function icicleMarkup(n, s, maxLevel, chainEdges) {
       `<rect class="l${level}${onChain[e] ? ' chain' : ''}" data-cut="${e}" data-level="${level}" data-size="${size}" ` +
         `x="${fmt(x0)}" y="${row * ICICLE_ROW}" width="${fmt(width)}" height="${ICICLE_ROW - 2}"/>`,
     );
+    sceneBox(x0, width, row, level, e, onChain[e]);
     const text = `${level}: ${sizes[0]}|${sizes[1]}`;
     if (fits(text, width)) label(text, x0, width, row);
     else label(String(level), x0, width, row);
     let left = x0;
     [cuts.childFrom[e], cuts.childTo[e]].forEach((child, side) => {
       if (child < 0) {
+        scene.slivers.push(left, row + 1);
         slivers.push(`M${fmt(left)} ${(row + 1) * ICICLE_ROW}h${fmt(unit)}v${ICICLE_ROW - 2}h${fmt(-unit)}z`);
       } else {
         stack.push([child, left]);
@@ -796,7 +814,22 @@ function icicleMarkup(n, s, maxLevel, chainEdges) {
   }
   // The single vertices, one path.
   if (slivers.length) boxes.push(`<path class="vertex" d="${slivers.join('')}"/>`);
-  return { height: rows * ICICLE_ROW, boxes: chunked(boxes), texts: chunked(texts) };
+  // (As typed arrays and one string: they are copied between threads.)
+  const typed = {
+    x: Float64Array.from(scene.x),
+    width: Float64Array.from(scene.width),
+    row: Int32Array.from(scene.row),
+    level: Int32Array.from(scene.level),
+    edge: Int32Array.from(scene.edge),
+    chain: Uint8Array.from(scene.chain),
+    slivers: Float64Array.from(scene.slivers),
+    textX: Float64Array.from(scene.textX),
+    textRow: Int32Array.from(scene.textRow),
+    text: scene.text.join('\n'),
+    unit,
+    height: rows * ICICLE_ROW,
+  };
+  return { height: rows * ICICLE_ROW, boxes: chunked(boxes), texts: chunked(texts), scene: typed };
 }
 
 // --- the painter ------------------------------------------------------------
@@ -809,16 +842,103 @@ const painted = [];
 const nextFrame = (f) => (self.requestAnimationFrame ? self.requestAnimationFrame(f) : setTimeout(f, 16));
 
 function paintRequest(request) {
-  const view = painted[request.view] || (painted[request.view] = { frame: 0, highlight: 0 });
-  for (const key of ['geometry', 'scene', 'colours', 'fills', 'done', 'highlight', 'zoom']) {
+  const view = painted[request.view] || (painted[request.view] = { frame: 0, cutsFrame: 0, highlight: 0 });
+  for (const key of ['geometry', 'scene', 'colours', 'parts', 'done', 'highlight', 'zoom', 'cuts', 'cutsView']) {
     if (request[key] !== undefined) view[key] = request[key];
   }
   if (request.canvas) {
     view.canvas = request.canvas;
     view.ctx = view.canvas.getContext('2d');
   }
+  if (request.cutsCanvas) {
+    view.cutsCanvas = request.cutsCanvas;
+    view.cutsCtx = view.cutsCanvas.getContext('2d');
+  }
+  if (request.cuts !== undefined) {
+    // The boxes by edge, for the one marked.
+    view.cutBox = new Map();
+    if (view.cuts) view.cuts.edge.forEach((e, i) => view.cuts.level[i] > 0 && view.cutBox.set(e, i));
+  }
   if (request.scene !== undefined || request.done !== undefined) view.batches = null;
-  if (!view.frame) view.frame = nextFrame(() => paint(view));
+  if (request.parts !== undefined) view.fills = null;
+  const tree = ['geometry', 'scene', 'colours', 'parts', 'done', 'highlight', 'zoom', 'canvas'].some((key) => request[key] !== undefined);
+  const cuts = ['colours', 'done', 'highlight', 'cuts', 'cutsView', 'cutsCanvas'].some((key) => request[key] !== undefined);
+  if (tree && !view.frame) view.frame = nextFrame(() => paint(view));
+  if (cuts && !view.cutsFrame) view.cutsFrame = nextFrame(() => paintCuts(view));
+}
+
+// The tree of cuts, the part of it scrolled to: its boxes coloured by
+// level, the chain's outlined, a part not cut further grey, a single vertex
+// a sliver, the labels; the cuts made at the slider's level (its top rows)
+// under a veil, the cut marked outlined.
+function paintCuts(view) {
+  view.cutsFrame = 0;
+  const { cutsCtx: ctx, cutsCanvas: canvas, cutsView: v, cuts: c } = view;
+  if (!ctx || !v) return;
+  const W = Math.max(1, Math.round(v.w * v.dpr));
+  const H = Math.max(1, Math.round(v.h * v.dpr));
+  if (canvas.width !== W || canvas.height !== H) {
+    canvas.width = W;
+    canvas.height = H;
+  }
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.clearRect(0, 0, W, H);
+  if (!c) return;
+  const scale = v.w / ICICLE_W;
+  const s = v.dpr * scale;
+  ctx.setTransform(s, 0, 0, s, 0, -v.top * v.dpr);
+  const row0 = Math.floor(v.top / scale / ICICLE_ROW) - 1;
+  const row1 = Math.ceil((v.top + v.h) / scale / ICICLE_ROW) + 1;
+  const inView = (row) => row >= row0 && row <= row1;
+  const h = ICICLE_ROW - 2;
+  for (let i = 0; i < c.x.length; i++) {
+    if (!inView(c.row[i])) continue;
+    const level = c.level[i];
+    const [x, y, w] = [c.x[i], c.row[i] * ICICLE_ROW, c.width[i]];
+    if (level === 0) {
+      ctx.fillStyle = '#eee';
+      ctx.fillRect(x, y, w, h);
+      ctx.strokeStyle = '#888';
+      ctx.lineWidth = 1;
+      ctx.strokeRect(x, y, w, h);
+      continue;
+    }
+    ctx.fillStyle = (view.colours && view.colours[level]) || '#888';
+    ctx.fillRect(x, y, w, h);
+    if (c.chain[i]) {
+      ctx.strokeStyle = '#111';
+      ctx.lineWidth = 1.5;
+      ctx.strokeRect(x, y, w, h);
+    }
+  }
+  ctx.fillStyle = '#999';
+  for (let i = 0; i < c.slivers.length; i += 2) {
+    if (inView(c.slivers[i + 1])) ctx.fillRect(c.slivers[i], c.slivers[i + 1] * ICICLE_ROW, c.unit, h);
+  }
+  ctx.font = '11px sans-serif';
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'middle';
+  ctx.lineJoin = 'round';
+  ctx.lineWidth = 2;
+  ctx.strokeStyle = 'rgba(0,0,0,.55)';
+  ctx.fillStyle = '#fff';
+  if (!c.texts) c.texts = c.text ? c.text.split('\n') : [];
+  for (let i = 0; i < c.textX.length; i++) {
+    if (!inView(c.textRow[i])) continue;
+    const y = c.textRow[i] * ICICLE_ROW + ICICLE_ROW / 2;
+    ctx.strokeText(c.texts[i], c.textX[i], y);
+    ctx.fillText(c.texts[i], c.textX[i], y);
+  }
+  if (view.done > 0) {
+    ctx.fillStyle = 'rgba(255,255,255,.65)';
+    ctx.fillRect(0, 0, ICICLE_W, view.done * ICICLE_ROW);
+  }
+  const marked = view.cutBox && view.cutBox.get(view.highlight);
+  if (marked !== undefined) {
+    ctx.strokeStyle = HIGHLIGHT;
+    ctx.lineWidth = 3;
+    ctx.strokeRect(c.x[marked], c.row[marked] * ICICLE_ROW, c.width[marked], h);
+  }
 }
 
 // The edges in batches of one stroke each: by level, on the chain or not,
@@ -899,6 +1019,17 @@ function paint(view) {
     ctx.lineWidth = 4;
     segments([view.highlight]);
     ctx.stroke();
+  }
+  // Each part its colour (as the page's partColour gives it, from the
+  // part's least vertex).
+  if (view.parts && !view.fills) {
+    const colours = new Map();
+    view.fills = new Array(n + 1);
+    for (let v = 1; v <= n; v++) {
+      const p = view.parts[v];
+      if (!colours.has(p)) colours.set(p, `hsl(${Math.round((p * 137.508) % 360)},65%,72%)`);
+      view.fills[v] = colours.get(p);
+    }
   }
   ctx.strokeStyle = '#555';
   for (let v = 1; v <= n; v++) {

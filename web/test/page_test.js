@@ -727,6 +727,96 @@ async function checkDrawing(page) {
     json.your.levels.map((level, i) => [i + 1, level, parts[i], parts[i]]),
     'the tree of cuts: each cut a box as wide as its part, with its level and size',
   );
+
+  // The tree of cuts' canvas shows its boxes where their elements have
+  // them, in their level's colour, the rows cut at the slider's level
+  // veiled; pointing at a cut's box marks its edge everywhere, the box
+  // outlined.
+  const icicle = async () => {
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 100)))));
+    const place = await page.$eval('#cuts-view', (svg) => {
+      const box = svg.parentNode;
+      box.scrollIntoView({ block: 'nearest' });
+      const r = box.getBoundingClientRect();
+      return { x: r.left + box.clientLeft, y: r.top + box.clientTop, scale: box.clientWidth / 640, top: box.scrollTop, w: box.clientWidth, h: box.clientHeight, sx: scrollX, sy: scrollY };
+    });
+    // (The clip is in the page's coordinates, the mouse's in the window's.)
+    const shot = await page.screenshot({ clip: { x: place.x + place.sx, y: place.y + place.sy, width: place.w, height: place.h }, encoding: 'base64' });
+    const pixels = await page.evaluate(async (data) => {
+      const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const ctx = canvas.getContext('2d');
+      ctx.drawImage(image, 0, 0);
+      return { width: image.width, data: Array.from(ctx.getImageData(0, 0, image.width, image.height).data) };
+    }, shot);
+    // A point of the tree of cuts (in its units): its pixel.
+    const at = (x, y) => {
+      const [px, py] = [Math.round(x * place.scale), Math.round(y * place.scale - place.top)];
+      return { rgb: pixels.data.slice(4 * (py * pixels.width + px), 4 * (py * pixels.width + px) + 3) };
+    };
+    return at;
+  };
+  // (The painter paints in frames of its own: the canvas is looked at
+  // again until it shows what is wanted, a few seconds at most.)
+  const icicleUntil = async (ok) => {
+    let at;
+    for (let t = 0; t < 30; t++) {
+      at = await icicle();
+      if (ok(at)) break;
+    }
+    return at;
+  };
+  const rgb = (css) => css.match(/\d+/g).slice(0, 3).map(Number);
+  const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 2);
+  // Wide boxes of the top rows: a point near their top left, clear of
+  // labels and outlines.
+  let wide = await page.$$eval('#cuts-view rect[data-cut]', (rects) =>
+    rects
+      .filter((r) => Number(r.getAttribute('width')) > 20 && Number(r.getAttribute('y')) < 18 * 8)
+      .map((r) => [Number(r.dataset.level), Number(r.getAttribute('x')) + 4, Number(r.getAttribute('y')) + 3]),
+  );
+  wide = wide.filter(([level]) => colours.a[level]);
+  check(wide.length >= 3, `wide boxes in the tree of cuts' top rows: ${wide.length}`);
+  const wrong = (at) => wide.filter(([level, x, y]) => !near(at(x, y).rgb, rgb(colours.a[level]))).map(([level, x, y]) => [level, at(x, y).rgb.join(), colours.a[level]]);
+  same(wrong(await icicleUntil((at) => wrong(at).length === 0)), [], "the tree of cuts' canvas: each box in its level's colour");
+  await page.evaluate(() => window.treeChecker.setLevel(1));
+  const veiled = (at) => wide.map(([level, x, y]) => [level, near(at(x, y).rgb, rgb(colours.a[level]))]);
+  const wantVeiled = wide.map(([level]) => [level, level > 1]);
+  same(
+    veiled(await icicleUntil((at) => JSON.stringify(veiled(at)) === JSON.stringify(wantVeiled))),
+    wantVeiled,
+    "the tree of cuts' canvas after one level: the first row veiled, the others not",
+  );
+  await page.evaluate(() => window.treeChecker.setLevel(0));
+  let at = await icicleUntil((at) => wrong(at).length === 0);
+  const e2 = json.your.chain[2];
+  const [x2, y2, w2] = await page.$eval(`#cuts-view rect[data-cut="${e2}"]`, (r) => ['x', 'y', 'width'].map((k) => Number(r.getAttribute(k))));
+  // (Where the box is on the screen, found anew: taking a picture may
+  // scroll the page.)
+  const screen = await page.$eval(
+    '#cuts-view',
+    (svg, x, y) => {
+      const box = svg.parentNode;
+      box.scrollIntoView({ block: 'nearest' });
+      const r = box.getBoundingClientRect();
+      const scale = box.clientWidth / 640;
+      return [r.left + box.clientLeft + x * scale, r.top + box.clientTop + y * scale - box.scrollTop];
+    },
+    x2 + w2 / 2,
+    y2 + 9,
+  );
+  await page.mouse.move(...screen);
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const pointed = await page.evaluate(() => ({
+    marked: [...document.querySelectorAll('[data-highlight]')].map((el) => `${el.closest('svg').id} ${el.dataset.edge || ''}${el.dataset.cut || ''}`),
+    details: [...document.querySelectorAll('.details')].map((d) => d.textContent),
+  }));
+  same(pointed.marked.sort(), ['cuts-view', 'cuts-view-2', 'tree-view', 'tree-view-2'].map((v) => `${v} ${e2}`).sort(), 'a cut pointed at: its edge marked in every view');
+  check(pointed.details.every((d) => d.startsWith(`edge ${e2} (`)), `a cut pointed at: its details in both views: ${pointed.details}`);
+  const outlined = (rgb) => rgb[0] > 150 && rgb[1] < 100 && rgb[2] > 150;
+  at = await icicleUntil((at) => outlined(at(x2, y2 + 9).rgb));
+  const edgeColour = at(x2, y2 + 9).rgb;
+  check(outlined(edgeColour), `the cut pointed at outlined in the highlight's colour: ${edgeColour}`);
 }
 
 // The page's main thread never busy for long (its long-task records), for
