@@ -51,7 +51,12 @@ sources=$(cd "$src" && ls -- *.cpp interfaces/*.cpp)
 judgeOnly=0
 withoutOptimum=0
 case " $* " in
-  *" --validate-input "*) ;;
+  *" --validate-input "*)
+    # An input validator: the least depth cannot be asked of it (the options
+    # refuse --optimal and --accept beside --validate-input).
+    withoutOptimum=1
+    sources=$(printf '%s\n' $sources | grep -vx optimum.cpp)
+    ;;
   *" --interface="*) judgeOnly=1 ;;
 esac
 # A judging build frames its own interface alone: the others stand in the

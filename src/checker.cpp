@@ -294,10 +294,12 @@ int runBatch(const Options& options) {
       conquer::release();
       bfs::releaseLists();
     }
+#ifndef CHECKER_WITHOUT_OPTIMUM  // there, the options refuse the least depth
     if (plan.least) {
       leastDep = optimum::solve(plan.ranking && n > 1 ? &optimalLevels : nullptr);
       if (plan.ranking && n > 1) ranksToLevels(optimalLevels, leastDep);
     }
+#endif
   } catch (const std::bad_alloc&) {
     failCheckingOutOfMemory();
   }
