@@ -109,15 +109,6 @@ Tree generated(const std::string& line) {
   return parse(run.out);
 }
 
-std::vector<int> degrees(const Tree& tree) {
-  std::vector<int> degree(tree.n + 1, 0);
-  for (auto [a, b] : tree.edges) {
-    ++degree[a];
-    ++degree[b];
-  }
-  return degree;
-}
-
 // The edges as a tree: n - 1 of them, connected. Returns the eccentricity
 // of every vertex's farthest one from `from` (the distances).
 std::vector<int> distances(const Tree& tree, int from) {

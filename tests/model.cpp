@@ -257,9 +257,6 @@ bool modelHasCycle(const Tree& tree) {
   return components != tree.n - static_cast<int>(tree.edges.size());
 }
 
-namespace {
-
-// Each vertex's number of edges.
 std::vector<int> degrees(const Tree& tree) {
   std::vector<int> degree(tree.n + 1, 0);
   for (auto [a, b] : tree.edges) {
@@ -268,6 +265,8 @@ std::vector<int> degrees(const Tree& tree) {
   }
   return degree;
 }
+
+namespace {
 
 // The same tree with its vertices numbered in the order a search from
 // vertex 1, going on from the vertex it found last, finds them (vertex 1

@@ -59,6 +59,10 @@ std::string formatTree(const Tree& tree, Layout layout = Layout::kLines);
 
 // True when the edges hold a cycle (a self-loop and a repeated edge count).
 bool modelHasCycle(const Tree& tree);
+
+// Each vertex's number of edges, by vertex (index 0 unused).
+std::vector<int> degrees(const Tree& tree);
+
 // Depth of cutting, in every part, its earliest listed edge.
 int modelYour(const Tree& tree);
 // Depth of cutting, in every part, the edge whose larger half is smallest,

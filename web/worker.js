@@ -867,6 +867,20 @@ function paintRequest(request) {
   if (cuts && !view.cutsFrame) view.cutsFrame = nextFrame(() => paintCuts(view));
 }
 
+// A canvas sized to its box (w by h, at dpr device pixels a pixel) and
+// cleared, its transform reset; returns its size in device pixels.
+function clearCanvas(canvas, ctx, box) {
+  const W = Math.max(1, Math.round(box.w * box.dpr));
+  const H = Math.max(1, Math.round(box.h * box.dpr));
+  if (canvas.width !== W || canvas.height !== H) {
+    canvas.width = W;
+    canvas.height = H;
+  }
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.clearRect(0, 0, W, H);
+  return [W, H];
+}
+
 // The tree of cuts, the part of it scrolled to: its boxes coloured by
 // level, the chain's outlined, a part not cut further grey, a single vertex
 // a sliver, the labels; the cuts made at the slider's level (its top rows)
@@ -875,14 +889,7 @@ function paintCuts(view) {
   view.cutsFrame = 0;
   const { cutsCtx: ctx, cutsCanvas: canvas, cutsView: v, cuts: c } = view;
   if (!ctx || !v) return;
-  const W = Math.max(1, Math.round(v.w * v.dpr));
-  const H = Math.max(1, Math.round(v.h * v.dpr));
-  if (canvas.width !== W || canvas.height !== H) {
-    canvas.width = W;
-    canvas.height = H;
-  }
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.clearRect(0, 0, W, H);
+  clearCanvas(canvas, ctx, v);
   if (!c) return;
   const scale = v.w / ICICLE_W;
   const s = v.dpr * scale;
@@ -960,14 +967,7 @@ function paint(view) {
   view.frame = 0;
   const { ctx, canvas, zoom: z, geometry: g, scene: sc } = view;
   if (!ctx || !z) return;
-  const W = Math.max(1, Math.round(z.w * z.dpr));
-  const H = Math.max(1, Math.round(z.h * z.dpr));
-  if (canvas.width !== W || canvas.height !== H) {
-    canvas.width = W;
-    canvas.height = H;
-  }
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.clearRect(0, 0, W, H);
+  const [W, H] = clearCanvas(canvas, ctx, z);
   if (!g || !sc) return;
   const { x, y, r, from, to } = g;
   const n = x.length - 1;

@@ -588,6 +588,19 @@ function checkLayouts() {
 // The drawing in the page: the same coordinates on every show() and in
 // both views, readable, its labels apart at every zoom, one colour per
 // level, the linked highlight, the icicle's widths.
+// The page's pixels in a clip (in the page's coordinates) as the screen
+// shows them: the image's width and its RGBA bytes.
+async function screenshotPixels(page, clip) {
+  const shot = await page.screenshot({ clip, encoding: 'base64' });
+  return page.evaluate(async (data) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const ctx = canvas.getContext('2d');
+    ctx.drawImage(image, 0, 0);
+    return { width: image.width, data: Array.from(ctx.getImageData(0, 0, image.width, image.height).data) };
+  }, shot);
+}
+
 async function checkDrawing(page) {
   checkLayouts();
   const input = generate('random', 2000, 21);
@@ -643,14 +656,7 @@ async function checkDrawing(page) {
   // part's colour after a level of cuts).
   const painted = async () => {
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 100)))));
-    const shot = await page.screenshot({ clip: { x: frame.left, y: frame.top, width: frame.width, height: frame.height }, encoding: 'base64' });
-    return page.evaluate(async (data) => {
-      const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const ctx = canvas.getContext('2d');
-      ctx.drawImage(image, 0, 0);
-      return { width: image.width, data: Array.from(ctx.getImageData(0, 0, image.width, image.height).data) };
-    }, shot);
+    return screenshotPixels(page, { x: frame.left, y: frame.top, width: frame.width, height: frame.height });
   };
   const centres = Object.entries(first.circles)
     .map(([v, [cx, cy, r]]) => [v, Math.round(cx * a + e0 - frame.left), Math.round(cy * d + f0 - frame.top), r * a])
@@ -741,14 +747,7 @@ async function checkDrawing(page) {
       return { x: r.left + box.clientLeft, y: r.top + box.clientTop, scale: box.clientWidth / 640, top: box.scrollTop, w: box.clientWidth, h: box.clientHeight, sx: scrollX, sy: scrollY };
     });
     // (The clip is in the page's coordinates, the mouse's in the window's.)
-    const shot = await page.screenshot({ clip: { x: place.x + place.sx, y: place.y + place.sy, width: place.w, height: place.h }, encoding: 'base64' });
-    const pixels = await page.evaluate(async (data) => {
-      const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const ctx = canvas.getContext('2d');
-      ctx.drawImage(image, 0, 0);
-      return { width: image.width, data: Array.from(ctx.getImageData(0, 0, image.width, image.height).data) };
-    }, shot);
+    const pixels = await screenshotPixels(page, { x: place.x + place.sx, y: place.y + place.sy, width: place.w, height: place.h });
     // A point of the tree of cuts (in its units): its pixel.
     const at = (x, y) => {
       const [px, py] = [Math.round(x * place.scale), Math.round(y * place.scale - place.top)];
