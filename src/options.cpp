@@ -10,6 +10,7 @@
 #include "interfaces/frame.h"
 #include "output.h"
 #include "read_input.h"
+#include "safe_text.h"
 
 #ifndef CHECKER_VERSION
 #define CHECKER_VERSION "unknown"
@@ -232,25 +233,10 @@ Solution solutionNamed(const char* value, bool yourAllowed) {
   return Solution::kNone;
 }
 
-// The position of value among the names (null-terminated), or -1.
-int indexOf(const char* value, const char* const* names) {
-  for (int k = 0; names[k] != nullptr; ++k) {
-    if (std::strcmp(value, names[k]) == 0) return k;
-  }
-  return -1;
-}
-
 const char* const kAnswerForms[] = {"input", "pairs", "indices", nullptr};
 const char* const kBounds[] = {"std", "optimal", "answer", nullptr};
 const char* const kPointsForms[] = {"fraction", "percent", nullptr};
 const char* const kFormatErrors[] = {"pe", "wa", nullptr};
-
-// A whole number of at most `digits` plain decimal digits, or -1.
-long long plainNumber(const char* text, std::size_t digits) {
-  std::size_t length = std::strspn(text, "0123456789");
-  if (length == 0 || length > digits || text[length] != '\0') return -1;
-  return std::strtoll(text, nullptr, 10);
-}
 
 // --score-max: a positive number of plain digits with an optional fraction,
 // at most 9 digits on each side of the point.

@@ -1,6 +1,7 @@
 #include "safe_text.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 void showSafely(const char* text, char* out, unsigned size) {
@@ -23,4 +24,17 @@ void showSafely(const char* text, char* out, unsigned size) {
     }
   }
   out[used] = '\0';
+}
+
+int indexOf(const char* value, const char* const* names) {
+  for (int k = 0; names[k] != nullptr; ++k) {
+    if (std::strcmp(value, names[k]) == 0) return k;
+  }
+  return -1;
+}
+
+long long plainNumber(const char* text, std::size_t digits) {
+  std::size_t length = std::strspn(text, "0123456789");
+  if (length == 0 || length > digits || text[length] != '\0') return -1;
+  return std::strtoll(text, nullptr, 10);
 }

@@ -146,13 +146,6 @@ struct Command {
   BigVector<const char*> operands;
 };
 
-// Plain decimal digits, at most `digits` of them, or -1.
-long long plainNumber(const char* text, std::size_t digits) {
-  std::size_t length = std::strspn(text, "0123456789");
-  if (length == 0 || length > digits || text[length] != '\0') return -1;
-  return std::strtoll(text, nullptr, 10);
-}
-
 // The seed: plain digits within 64 bits.
 bool readSeed(const char* text, std::uint64_t& seed) {
   std::size_t length = std::strspn(text, "0123456789");
@@ -165,13 +158,6 @@ bool readSeed(const char* text, std::uint64_t& seed) {
   }
   seed = value;
   return true;
-}
-
-int indexOf(const char* value, const char* const* names) {
-  for (int k = 0; names[k] != nullptr; ++k) {
-    if (std::strcmp(value, names[k]) == 0) return k;
-  }
-  return -1;
 }
 
 [[noreturn]] void wrongValue(const OptionSpec& spec, const char* value) {
