@@ -277,11 +277,10 @@ namespace {
 // memory nearly in order on it, where shuffled labels make every step a
 // cache miss.
 Tree inSearchOrder(const Tree& tree) {
-  std::vector<int> start(tree.n + 2, 0), ends(2 * tree.edges.size());
-  for (auto [a, b] : tree.edges) {
-    ++start[a];
-    ++start[b];
-  }
+  // Each vertex's neighbours, in the edges' order: start[v] up to
+  // start[v + 1] in ends.
+  std::vector<int> start = degrees(tree), ends(2 * tree.edges.size());
+  start.push_back(0);
   for (int v = 1; v <= tree.n + 1; ++v)
     start[v] += start[v - 1];
   for (int e = static_cast<int>(tree.edges.size()) - 1; e >= 0; --e) {
