@@ -55,7 +55,6 @@ case " $* " in
     # An input validator: the least depth cannot be asked of it (the options
     # refuse --optimal and --accept beside --validate-input).
     withoutOptimum=1
-    sources=$(printf '%s\n' $sources | grep -vx optimum.cpp)
     ;;
   *" --interface="*) judgeOnly=1 ;;
 esac
@@ -78,12 +77,10 @@ if ((judgeOnly)); then
   done
   case " $* " in
     *" --optimal "* | *" --accept=optimal "*) ;;
-    *)
-      withoutOptimum=1
-      sources=$(printf '%s\n' $sources | grep -vx optimum.cpp)
-      ;;
+    *) withoutOptimum=1 ;;
   esac
 fi
+if ((withoutOptimum)); then sources=$(printf '%s\n' $sources | grep -vx optimum.cpp); fi
 
 headerList=$(cd "$src" && ls -- *.h interfaces/*.h)
 if ((generator)); then
