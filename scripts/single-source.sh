@@ -44,17 +44,26 @@ for arg in "$@"; do
 done
 if ((checkOnly)); then exit 0; fi
 # A judging build (an interface, no --validate-input) holds what judging an
-# answer needs, and the least depth only when asked for it: judging systems
-# compile a checker under a time limit, and that code takes most of the
-# file's compile time. The left-out options are usage errors there.
+# answer needs, and the least depth only when asked for it; an input
+# validator (--validate-input) what validating a test needs: judging systems
+# compile a checker or a validator under a time limit, and the code left out
+# takes most of the file's compile time. The left-out options are usage
+# errors there.
 sources=$(cd "$src" && ls -- *.cpp interfaces/*.cpp)
 judgeOnly=0
+validateOnly=0
 withoutOptimum=0
+leftOut=""
+leftOutHeaders=""
 case " $* " in
   *" --validate-input "*)
-    # An input validator: the least depth cannot be asked of it (the options
-    # refuse --optimal and --accept beside --validate-input).
+    # The options refuse every other mode beside --validate-input (the least
+    # depth included): the depths, the answers and the outputs are left out,
+    # with their headers.
+    validateOnly=1
     withoutOptimum=1
+    leftOut='bfs_tree.cpp|chk_input.cpp|conquer.cpp|cuts.cpp|dot.cpp|explain.cpp|json.cpp|judge.cpp|tree_store.cpp'
+    leftOutHeaders='bfs_tree.h|checker.h|conquer.h|cuts.h|dot.h|explain.h|json.h|judge.h|optimum.h'
     ;;
   *" --interface="*) judgeOnly=1 ;;
 esac
@@ -62,7 +71,7 @@ esac
 # interfaces' table without a framing, and naming one is a usage error.
 others=()
 if ((judgeOnly)); then
-  sources=$(printf '%s\n' $sources | grep -vxE 'cuts.cpp|dot.cpp|explain.cpp|json.cpp|validate_input.cpp')
+  leftOut='cuts.cpp|dot.cpp|explain.cpp|json.cpp|validate_input.cpp'
   own=package
   for arg in "$@"; do
     case $arg in --interface=*) own=${arg#--interface=} ;; esac
@@ -80,9 +89,11 @@ if ((judgeOnly)); then
     *) withoutOptimum=1 ;;
   esac
 fi
-if ((withoutOptimum)); then sources=$(printf '%s\n' $sources | grep -vx optimum.cpp); fi
+if ((withoutOptimum)); then leftOut+="${leftOut:+|}optimum.cpp"; fi
+if [ -n "$leftOut" ]; then sources=$(printf '%s\n' $sources | grep -vxE "$leftOut"); fi
 
 headerList=$(cd "$src" && ls -- *.h interfaces/*.h)
+if [ -n "$leftOutHeaders" ]; then headerList=$(printf '%s\n' $headerList | grep -vxE "$leftOutHeaders"); fi
 if ((generator)); then
   # The generator's files, and the checker's that the hard search calls.
   sources="big_vector.cpp tree_store.cpp bfs_tree.cpp conquer.cpp optimum.cpp safe_text.cpp
@@ -144,6 +155,7 @@ bodies() {
   echo "#define CHECKER_VERSION \"$version\""
   if [ -n "$baked" ]; then echo "#define CHECKER_BAKED_ARGS $baked"; fi
   if ((judgeOnly)); then echo "#define CHECKER_JUDGE_ONLY"; fi
+  if ((validateOnly)); then echo "#define CHECKER_VALIDATE_ONLY"; fi
   if ((withoutOptimum)); then echo "#define CHECKER_WITHOUT_OPTIMUM"; fi
   bodies "${headers[@]}" $sources
   if ((${#others[@]})); then

@@ -24,6 +24,9 @@
 #include "text.h"
 #include "validate_input.h"
 
+// A one-file input validator holds the validating and nothing else (see
+// checkerMain): the rest of this file is left out of it.
+#ifndef CHECKER_VALIDATE_ONLY
 namespace {
 
 void writeReport(const Options& options, int leastDep) {
@@ -353,6 +356,7 @@ int runBatch(const Options& options) {
 #endif
 
 }  // namespace
+#endif
 
 int checkerMain(int argc, char** argv) {
 #ifdef CHECKER_BAKED_ARGS
@@ -375,6 +379,12 @@ int checkerMain(int argc, char** argv) {
 #endif
   sys::bytesOnStandardStreams();
   Options options = parseOptions(argc, argv);
+#ifdef CHECKER_VALIDATE_ONLY
+  // A one-file input validator: --validate-input is baked in, and the
+  // options refuse every other mode beside it (their code is left out, as
+  // the judging systems compile a validator under a time limit).
+  validateInput(options);
+#else
 #ifndef CHECKER_JUDGE_ONLY
   if (options.json) failuresAsJson("");
   if (options.validateInput) validateInput(options);
@@ -407,6 +417,7 @@ int checkerMain(int argc, char** argv) {
   }
   out::finish();
   return 0;
+#endif
 }
 
 #ifndef CHECKER_NO_MAIN

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "checker.h"
 #include "failure.h"
 
 namespace chkInput {

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "big_vector.h"
-#include "checker.h"
 #include "system.h"
 
 namespace chkInput {

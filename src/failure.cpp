@@ -17,7 +17,8 @@ void (*checkFirst)() = nullptr;
 const char* jsonHead = nullptr;
 bool answerOnly = false;
 
-#ifndef CHECKER_JUDGE_ONLY  // a one-file judging build has no --json
+// The one-file judging builds and input validators have no --json.
+#if !defined(CHECKER_JUDGE_ONLY) && !defined(CHECKER_VALIDATE_ONLY)
 // Writes text to standard output JSON-escaped, a piece at a time.
 void writeEscaped(const char* text) {
   char piece[257];
@@ -99,7 +100,7 @@ void failWith(int status, const char* line) {
   }
   if (frame.status != 0) status = frame.status;
   out::used = 0;  // a failed run's output is not written
-#ifndef CHECKER_JUDGE_ONLY
+#if !defined(CHECKER_JUDGE_ONLY) && !defined(CHECKER_VALIDATE_ONLY)
   if (jsonHead != nullptr) writeJsonFailure(status, line);
 #endif
   if (answerOnly) throw AnswerFailed{status};

@@ -367,11 +367,15 @@ void readFrom(int fd, const char* name, Malformed handler) {
   atEnd = false;
 }
 
+// A one-file input validator has no tree store: it reads a test by the
+// strict rules below.
+#ifndef CHECKER_VALIDATE_ONLY
 void readTree(int fd, const char* name) {
   readFrom(fd, name);
   n = readCount(false);
   readEdges(n, X, Y, true);
 }
+#endif
 
 int readCount(bool required) {
   Number count = scanNumber();

@@ -766,7 +766,8 @@ TEST(JudgesExport, QduojUnderItsWhitelist) {
 // testlib's one file compiles and runs alike with every standard from
 // C++14 on, GNU or not, with g++ and clang++, as the hosts compile it
 // (Luogu: -fno-asm -std=c++14; Universal OJ: no -std, GCC 9's gnu++14),
-// and in 32 bits where the toolchain has them.
+// and in 32 bits where the toolchain has them. Its input validator, which
+// leaves out all but validating, compiles cleanly with each too.
 TEST(JudgesExport, TestlibFileWithEveryStandard) {
   Folder folder;
   ASSERT_TRUE(exportFor("testlib", folder.path() + "/testlib", "--score=ratio"));
@@ -781,7 +782,7 @@ TEST(JudgesExport, TestlibFileWithEveryStandard) {
       lines.push_back(std::string(compiler) + " -std=" + standard + " -O0");
       commands += lines.back() + warnings + " -o check" + std::to_string(lines.size() - 1) + " && ";
       commands += std::string(compiler) + " -std=gnu" + (standard + 1) + " -fsyntax-only" +
-                  warnings + " && ";
+                  warnings + " testlib/validator.cpp && ";
     }
   }
   ASSERT_EQ(shell("cd '" + folder.path() + "' && " + commands + "true"), 0);
