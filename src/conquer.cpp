@@ -111,6 +111,16 @@ BigVector<Part> todo;
 // end.
 BigVector<int>* cutLevel = nullptr;
 
+// Whether a part of `size` vertices found at `level` can change the result.
+// It cannot when it has one vertex, nor, when only the depth is asked for,
+// when even cutting off one vertex at a time (the most any order takes:
+// size - 1 levels) could not go deeper than the depth already reached, as
+// that only grows. On a random tree of 10^7 vertices that spares most of the
+// small parts, which are most of the parts.
+inline bool worthCutting(int size, int level) {
+  return size > 1 && (cutLevel != nullptr || level + (size - 1) > stdDep);
+}
+
 // Sizes the whole tree rooted at vertex 1, and notes in cut each vertex's
 // chain or its heaviest child. Every vertex comes after its parent and
 // siblings have consecutive numbers: going down from n, a vertex's size is
@@ -348,19 +358,21 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
         cut[c] |= 1;
         if (cutLevel != nullptr) (*cutLevel)[c] = pieceLevel;
         upCut = true;
-        if (size > 1) todo.push_back({root, up, size, pieceLevel, lowerPath(up, root, subtree)});
+        if (worthCutting(size, pieceLevel))
+          todo.push_back({root, up, size, pieceLevel, lowerPath(up, root, subtree)});
       } else {
         // A subtree below c, with its sizes as they are, started at w.
         cut[w] |= 1;
         if (cutLevel != nullptr) (*cutLevel)[w] = pieceLevel;
         cutBelow += size;
-        if (size > 1) todo.push_back({w, w, size, pieceLevel, 0});
+        if (worthCutting(size, pieceLevel)) todo.push_back({w, w, size, pieceLevel, 0});
       }
     }
     if (j == comps.size()) return;  // c is left alone
     // What is left starts at c.
     level += static_cast<int>(j);
     tot = rest;
+    if (!worthCutting(tot, level)) return;
     s = c;
     if (up == 0 || upCut) {
       root = c;
@@ -388,6 +400,9 @@ void solve(BigVector<int>* levels) {
   while (!todo.empty()) {
     Part part = todo.back();
     todo.pop_back();
+    // The depth may have grown past what the part can reach since it was
+    // put on the list.
+    if (!worthCutting(part.size, part.level)) continue;
     partation(part.root, part.start, part.size, part.level, part.stamp);
   }
   cutLevel = nullptr;
