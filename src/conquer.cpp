@@ -54,8 +54,8 @@ namespace conquer {
 
 namespace {
 
-using bfs::adj;
 using bfs::adjStart;
+using bfs::firstChild;
 using bfs::par;
 // Every part is a connected piece of the tree rooted at vertex 1, and keeps
 // that orientation: a part's root is its vertex nearest to vertex 1.
@@ -264,8 +264,9 @@ int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume) {
       int h = c + ((code >> 1) & kMaxHint);
       bool inPart = !(cut[h] & 1);
       if (inPart && 2LL * sz[h] > tot) {
-        // The walk may stop at h: its list is fetched meanwhile.
-        __builtin_prefetch(&adj[adjStart[h]]);
+        // The walk may stop at h: where its children start is fetched
+        // meanwhile.
+        __builtin_prefetch(&firstChild[h]);
         walkTo(h);
         c = h;
         continue;
@@ -285,9 +286,9 @@ int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume) {
       break;  // c + 1, its only child, holds at most half
     }
     int next = 0;
-    for (std::uint32_t k = adjStart[c]; k < adjStart[c + 1]; ++k) {
-      int w = adj[k];
-      if (w == par[c] || (cut[w] & 1)) continue;
+    int children = static_cast<int>(adjStart[c + 1] - adjStart[c]) - (c != 1 ? 1 : 0);
+    for (int w = firstChild[c], last = w + children; w < last; ++w) {
+      if (cut[w] & 1) continue;
       if (2LL * sz[w] > tot) {
         next = w;
         break;
@@ -304,12 +305,14 @@ int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume) {
   int towardStart = c == s || onPath ? 0 : up;
   comps.clear();
   compVertex.clear();
-  comps.reserve(adjStart[c + 1] - adjStart[c]);
-  compVertex.reserve(adjStart[c + 1] - adjStart[c]);
-  for (std::uint32_t k = adjStart[c]; k < adjStart[c + 1]; ++k) {
-    int w = adj[k];
+  const std::uint32_t degree = adjStart[c + 1] - adjStart[c];
+  comps.reserve(degree);
+  compVertex.reserve(degree);
+  const int place = bfs::parentPlace(c);
+  for (std::uint32_t k = 0; k < degree; ++k) {
+    int w = bfs::neighbour(c, k, place);
     int size;
-    if (w == par[c]) {
+    if (static_cast<int>(k) == place) {
       // Outside the part at its root; otherwise the edge up is in the part.
       if (w != up) continue;
       size = tot - sz[c];
