@@ -8,14 +8,46 @@
 namespace bfs {
 
 BigVector<std::uint32_t> adjStart;
-BigVector<int> adj;
+BigVector<int> firstChild;
+BigVector<std::uint8_t> nearPlace;
+BigVector<std::uint64_t> farPlaces;
 BigVector<int> par;
 BigVector<int> label;
 
+int farPlace(int v) {
+  auto key = static_cast<std::uint64_t>(v) << 32;
+  return static_cast<int>(*std::lower_bound(farPlaces.begin(), farPlaces.end(), key) & 0xffffffffu);
+}
+
 namespace {
-// Breadth-first: one pass numbers the vertices and copies the lists: a
-// vertex's list is written when it is reached, and its unnumbered neighbours
-// take the next numbers in list order. With `check` the lists may be any
+
+// Notes that v's parent is at `place` in v's list (the vertices taken in
+// increasing order, so that farPlaces stays sorted).
+inline void placeParent(std::size_t v, std::uint32_t place) {
+  if (place < kFarPlace) {
+    nearPlace[v] = static_cast<std::uint8_t>(place);
+    return;
+  }
+  nearPlace[v] = kFarPlace;
+  farPlaces.push_back(static_cast<std::uint64_t>(v) << 32 | place);
+}
+
+// Breadth first, the children of the vertices before v took the numbers
+// from 2 on: v's come next.
+void firstChildrenInTurn() {
+  const std::size_t count = static_cast<std::size_t>(n);
+  firstChild.assign(count + 1, 0);
+  firstChild[1] = 2;
+  for (std::size_t v = 2; v <= count; ++v) {
+    // Each vertex before v has all its neighbours but its parent as
+    // children; vertex 1 has no parent.
+    firstChild[v] =
+        static_cast<int>(static_cast<long long>(adjStart[v]) - static_cast<long long>(v) + 4);
+  }
+}
+// Breadth-first: one pass numbers the vertices and notes each one's list
+// bounds and parent's place: when a vertex is reached, its unnumbered
+// neighbours take the next numbers in list order. With `check` the lists may be any
 // graph of n - 1 edges: each vertex is marked as it is reached, and the
 // numbering stops, false, where one would be reached again (a cycle, a loop
 // or an edge twice within the part reached); false too where not every
@@ -25,14 +57,13 @@ namespace {
 template <bool check>
 bool numberBreadthFirst() {
   const std::size_t count = static_cast<std::size_t>(n);
-  // The arrays of n entries first, in the mappings that the edges and the
-  // lists' scratch left; the lists' copy, twice as long, last: where none of
-  // those is long enough, grown from one of them, it would have the others
-  // given back, and the arrays after it would take fresh pages.
+  // The arrays of n entries, in the mappings that the edges and the lists'
+  // scratch left.
   adjStart.assign(count + 2, 0);
   par.assign(count + 1, 0);
   label.assign(count + 1, 0);
-  adj.resize(gList.size());
+  nearPlace.assign(count + 1, 0);
+  farPlaces.clear();
   BigVector<std::uint64_t> reached(check ? count / 64 + 1 : 0, 0);
   auto reach = [&reached](int w) {
     std::uint64_t bit = std::uint64_t{1} << (w & 63);
@@ -62,18 +93,23 @@ bool numberBreadthFirst() {
       __builtin_prefetch(&gList[gStart[label[fetched]]]);
     int u = label[v];
     int from = label[par[v]];  // label[0] is 0, no vertex
-    for (std::uint32_t k = gStart[u]; k < gStart[u + 1]; ++k) {
+    std::uint32_t begin = gStart[u];
+    std::uint32_t end = gStart[u + 1];
+    std::uint32_t place = end - begin;  // vertex 1: after its children
+    for (std::uint32_t k = begin; k < end; ++k) {
       int w = gList[k];
       if (w == from) {
-        adj[to++] = par[v];
+        place = k - begin;
       } else {
         if (check && !reach(w)) return false;
         if (next <= v + kBounds) __builtin_prefetch(&gStart[w]);
         label[next] = w;
         par[next] = static_cast<int>(v);
-        adj[to++] = static_cast<int>(next++);
+        ++next;
       }
     }
+    placeParent(v, place);
+    to += end - begin;
     adjStart[v + 1] = to;
   }
   return next == count + 1;
@@ -381,20 +417,21 @@ void fillFromRulers(const int* e, const int* table, int rulers, bool leafy, int*
 void numberByRuns(int rulerShift) {
   const std::size_t count = static_cast<std::size_t>(n);
   const CodeBits bits = codeBits();
-  // Scratch until the lists are built: e[] at the front of adj, the ruler
-  // table after it, the leaves at its end (one bit each: small enough to
-  // stay in cache), and each vertex's parent by number in adjStart. The
-  // arrays of n entries are taken first, adj last, as breadth first does.
-  adjStart.assign(count + 2, 0);
+  // Scratch until the numbers are given: e[] at its front, the ruler table
+  // after it, the leaves at its end (one bit each: small enough to stay in
+  // cache). Each vertex's parent by number goes to par as it is found. The
+  // arrays of n entries are taken first, the scratch last, as its mapping
+  // holds the list bounds afterwards.
+  par.assign(count + 1, 0);
   BigVector<int> first(count + 1, 0);
   label.assign(count + 1, 0);
-  adj.assign(std::max(gList.size(), 2 * count + 2), 0);
-  int* e = adj.data();
-  int* table = adj.data() + count + 1;
+  BigVector<int> scratch(std::max(gList.size(), 2 * count + 2), 0);
+  int* e = scratch.data();
+  int* table = scratch.data() + count + 1;
   const std::size_t words = count / 32 + 1;
-  auto* leaves = reinterpret_cast<std::uint32_t*>(adj.data() + adj.size() - words);
-  int* up = reinterpret_cast<int*>(adjStart.data());
-  const int capacity = static_cast<int>((adj.size() - words - count - 1) / kFields);
+  auto* leaves = reinterpret_cast<std::uint32_t*>(scratch.data() + scratch.size() - words);
+  int* up = par.data();
+  const int capacity = static_cast<int>((scratch.size() - words - count - 1) / kFields);
   for (std::size_t u = 2; u <= count; ++u) {
     if (gStart[u + 1] - gStart[u] == 1) leaves[u / 32] |= std::uint32_t{1} << (u % 32);
   }
@@ -523,13 +560,14 @@ void numberByRuns(int rulerShift) {
   }
   fillFromRulers(e, table, rulers, leafy, first.data(), up, label.data());
 
-  // The lists in the new numbers, in the same order. The parent numbers in
-  // adjStart are read one ahead of the list bounds that overwrite them, and
-  // each goes to first[v] once read: first becomes par.
+  // The list bounds and the parents' places in the new numbers. A leaf's
+  // parent and a pure chain vertex's are known from its kind; the other
+  // lists are read.
+  BigVector<int>().swap(scratch);
+  adjStart.assign(count + 2, 0);
+  nearPlace.assign(count + 1, 0);
+  farPlaces.clear();
   std::uint32_t to = 0;
-  int upNext = up[1];
-  adjStart[0] = 0;
-  adjStart[1] = 0;
   // By input number the lists lie anywhere: those that are read are
   // fetched well ahead, in two stages (the leaves between cost little).
   constexpr std::size_t kAhead = 32;
@@ -539,33 +577,33 @@ void numberByRuns(int rulerShift) {
       __builtin_prefetch(&gStart[label[v + 2 * kAhead]]);
     if (v + kAhead <= count && listed(v + kAhead))
       __builtin_prefetch(&gList[gStart[label[v + kAhead]]]);
-    int parentAt = upNext;
-    upNext = v < count ? up[v + 1] : 0;
     int kind = label[v] & kKinds;
     int u = label[v] & kId;
     label[v] = u;
+    std::uint32_t degree;
+    std::uint32_t place;
     if (kind == kLeafKind) {
-      adj[to++] = parentAt;
+      degree = 1;
+      place = 0;
     } else if (kind != 0) {
-      bool parentFirst = kind == kPureParentFirst;
-      adj[to] = parentFirst ? parentAt : first[v];
-      adj[to + 1] = parentFirst ? first[v] : parentAt;
-      to += 2;
+      degree = 2;
+      place = kind == kPureParentFirst ? 0 : 1;
     } else {
-      int parent = label[parentAt];  // label[0] is 0, no vertex
-      int child = first[v];
-      for (std::uint32_t k = gStart[u]; k < gStart[u + 1]; ++k) {
-        int w = gList[k];
-        adj[to++] = w == parent ? parentAt : child++;
+      int parent = label[up[v]];  // label[0] is 0, no vertex
+      std::uint32_t begin = gStart[u];
+      degree = gStart[u + 1] - begin;
+      place = degree;  // vertex 1: after its children
+      for (std::uint32_t k = begin; k < begin + degree; ++k) {
+        if (gList[k] == parent) place = k - begin;
       }
     }
-    first[v] = parentAt;
+    placeParent(v, place);
+    to += degree;
     adjStart[v + 1] = to;
   }
-  adj.resize(gList.size());
   BigVector<int>().swap(gList);
   BigVector<std::uint32_t>().swap(gStart);
-  par.swap(first);
+  firstChild.swap(first);
 }
 
 }  // namespace
@@ -614,9 +652,11 @@ bool number(bool keepLabels, int rulerShift, bool checkTree) {
   bool whole = true;
   if (rulerShift == kBreadthFirst) {
     whole = checkTree ? numberBreadthFirst<true>() : numberBreadthFirst<false>();
-    // Nothing reads the lists in input numbers after this.
+    // Nothing reads the lists in input numbers after this; the first
+    // children take their place.
     BigVector<int>().swap(gList);
     BigVector<std::uint32_t>().swap(gStart);
+    if (whole) firstChildrenInTurn();
   } else {
     numberByRuns(rulerShift);
   }
@@ -636,7 +676,9 @@ void release() {
 
 void releaseLists() {
   BigVector<std::uint32_t>().swap(adjStart);
-  BigVector<int>().swap(adj);
+  BigVector<int>().swap(firstChild);
+  BigVector<std::uint8_t>().swap(nearPlace);
+  BigVector<std::uint64_t>().swap(farPlaces);
 }
 
 BigVector<int> numbersByLabel() {

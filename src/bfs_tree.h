@@ -11,14 +11,37 @@
 
 namespace bfs {
 
-// v's neighbours are adj[adjStart[v]] up to adj[adjStart[v + 1]], in the
-// input's order of the edges.
+// v's list, in the input's order of the edges, holds adjStart[v + 1] -
+// adjStart[v] neighbours: its parent (but for vertex 1) at place
+// parentPlace(v), and its children, which have consecutive numbers from
+// firstChild[v] on, in the other places in order. Nothing more is kept: the
+// lists themselves would take twice the memory, at the numbering's peak.
 extern BigVector<std::uint32_t> adjStart;
-extern BigVector<int> adj;
+extern BigVector<int> firstChild;
+// The parent's place in v's list where it is below kFarPlace; otherwise
+// kFarPlace, and the place is in farPlaces (v << 32 | place, by v). Vertex
+// 1's place is its degree: after all its children.
+constexpr std::uint8_t kFarPlace = 255;
+extern BigVector<std::uint8_t> nearPlace;
+extern BigVector<std::uint64_t> farPlaces;
 // par[v]: v's parent (0 for vertex 1).
 extern BigVector<int> par;
 // label[v]: the input number of vertex v; kept only when asked for.
 extern BigVector<int> label;
+
+// The place of v's parent in v's list.
+int farPlace(int v);
+inline int parentPlace(int v) {
+  std::uint8_t place = nearPlace[static_cast<std::size_t>(v)];
+  return place != kFarPlace ? place : farPlace(v);
+}
+
+// The neighbour at place k of v's list, given the parent's place.
+inline int neighbour(int v, std::uint32_t k, int place) {
+  int at = static_cast<int>(k);
+  if (at == place) return par[static_cast<std::size_t>(v)];
+  return firstChild[static_cast<std::size_t>(v)] + at - (at > place ? 1 : 0);
+}
 
 // How number() numbers: its own choice; breadth first; by runs without
 // rulers; by runs with a ruler about every 2^shift chain vertices

@@ -54,8 +54,8 @@ namespace conquer {
 
 namespace {
 
-using bfs::adj;
 using bfs::adjStart;
+using bfs::firstChild;
 using bfs::par;
 // Every part is a connected piece of the tree rooted at vertex 1, and keeps
 // that orientation: a part's root is its vertex nearest to vertex 1.
@@ -110,6 +110,16 @@ BigVector<Part> todo;
 // When asked for: the nesting level at which each edge is cut, by its lower
 // end.
 BigVector<int>* cutLevel = nullptr;
+
+// Whether a part of `size` vertices found at `level` can change the result.
+// It cannot when it has one vertex, nor, when only the depth is asked for,
+// when even cutting off one vertex at a time (the most any order takes:
+// size - 1 levels) could not go deeper than the depth already reached, as
+// that only grows. On a random tree of 10^7 vertices that spares most of the
+// small parts, which are most of the parts.
+inline bool worthCutting(int size, int level) {
+  return size > 1 && (cutLevel != nullptr || level + (size - 1) > stdDep);
+}
 
 // Sizes the whole tree rooted at vertex 1, and notes in cut each vertex's
 // chain or its heaviest child. Every vertex comes after its parent and
@@ -254,8 +264,9 @@ int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume) {
       int h = c + ((code >> 1) & kMaxHint);
       bool inPart = !(cut[h] & 1);
       if (inPart && 2LL * sz[h] > tot) {
-        // The walk may stop at h: its list is fetched meanwhile.
-        __builtin_prefetch(&adj[adjStart[h]]);
+        // The walk may stop at h: where its children start is fetched
+        // meanwhile.
+        __builtin_prefetch(&firstChild[h]);
         walkTo(h);
         c = h;
         continue;
@@ -275,9 +286,9 @@ int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume) {
       break;  // c + 1, its only child, holds at most half
     }
     int next = 0;
-    for (std::uint32_t k = adjStart[c]; k < adjStart[c + 1]; ++k) {
-      int w = adj[k];
-      if (w == par[c] || (cut[w] & 1)) continue;
+    int children = static_cast<int>(adjStart[c + 1] - adjStart[c]) - (c != 1 ? 1 : 0);
+    for (int w = firstChild[c], last = w + children; w < last; ++w) {
+      if (cut[w] & 1) continue;
       if (2LL * sz[w] > tot) {
         next = w;
         break;
@@ -294,12 +305,14 @@ int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume) {
   int towardStart = c == s || onPath ? 0 : up;
   comps.clear();
   compVertex.clear();
-  comps.reserve(adjStart[c + 1] - adjStart[c]);
-  compVertex.reserve(adjStart[c + 1] - adjStart[c]);
-  for (std::uint32_t k = adjStart[c]; k < adjStart[c + 1]; ++k) {
-    int w = adj[k];
+  const std::uint32_t degree = adjStart[c + 1] - adjStart[c];
+  comps.reserve(degree);
+  compVertex.reserve(degree);
+  const int place = bfs::parentPlace(c);
+  for (std::uint32_t k = 0; k < degree; ++k) {
+    int w = bfs::neighbour(c, k, place);
     int size;
-    if (w == par[c]) {
+    if (static_cast<int>(k) == place) {
       // Outside the part at its root; otherwise the edge up is in the part.
       if (w != up) continue;
       size = tot - sz[c];
@@ -348,19 +361,21 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
         cut[c] |= 1;
         if (cutLevel != nullptr) (*cutLevel)[c] = pieceLevel;
         upCut = true;
-        if (size > 1) todo.push_back({root, up, size, pieceLevel, lowerPath(up, root, subtree)});
+        if (worthCutting(size, pieceLevel))
+          todo.push_back({root, up, size, pieceLevel, lowerPath(up, root, subtree)});
       } else {
         // A subtree below c, with its sizes as they are, started at w.
         cut[w] |= 1;
         if (cutLevel != nullptr) (*cutLevel)[w] = pieceLevel;
         cutBelow += size;
-        if (size > 1) todo.push_back({w, w, size, pieceLevel, 0});
+        if (worthCutting(size, pieceLevel)) todo.push_back({w, w, size, pieceLevel, 0});
       }
     }
     if (j == comps.size()) return;  // c is left alone
     // What is left starts at c.
     level += static_cast<int>(j);
     tot = rest;
+    if (!worthCutting(tot, level)) return;
     s = c;
     if (up == 0 || upCut) {
       root = c;
@@ -388,6 +403,9 @@ void solve(BigVector<int>* levels) {
   while (!todo.empty()) {
     Part part = todo.back();
     todo.pop_back();
+    // The depth may have grown past what the part can reach since it was
+    // put on the list.
+    if (!worthCutting(part.size, part.level)) continue;
     partation(part.root, part.start, part.size, part.level, part.stamp);
   }
   cutLevel = nullptr;

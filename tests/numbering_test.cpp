@@ -34,7 +34,14 @@ Numbered numberWith(const Tree& tree, int rulerShift) {
   Numbered got{{bfs::label.begin(), bfs::label.end()},
                {bfs::par.begin(), bfs::par.end()},
                {bfs::adjStart.begin(), bfs::adjStart.end()},
-               {bfs::adj.begin(), bfs::adj.end()}};
+               {}};
+  // Each list, as the numbering gives it: by its parent's place and its
+  // first child.
+  for (int v = 1; v <= tree.n; ++v) {
+    int place = bfs::parentPlace(v);
+    for (std::uint32_t k = 0; k < bfs::adjStart[v + 1] - bfs::adjStart[v]; ++k)
+      got.adj.push_back(bfs::neighbour(v, k, place));
+  }
   bfs::release();
   return got;
 }
@@ -122,6 +129,15 @@ std::vector<std::pair<std::string, Tree>> trees() {
     comb.edges.emplace_back(130, v);
   out.emplace_back("a path with forty leaves on one vertex", comb);
   out.emplace_back("a path with forty leaves on one vertex, scrambled", scramble(comb, rng));
+  // Parents far down a list (at places 254, 255 and 400 of it), where the
+  // place does not fit a byte: stars whose centre is not vertex 1.
+  for (int before : {254, 255, 400}) {
+    Tree star{before + 2, {}};
+    for (int v = 3; v < before + 3; ++v)
+      star.edges.emplace_back(2, v);
+    star.edges.emplace_back(2, 1);
+    out.emplace_back("a star whose centre has its parent at place " + std::to_string(before), star);
+  }
   return out;
 }
 
