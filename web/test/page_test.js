@@ -522,7 +522,8 @@ const asShown = (page, view, measure) =>
   page.$eval(
     view,
     (svg, measureSource) => {
-      const zoom = svg.querySelector('.zoom');
+      const held = svg.querySelector('.held');
+      const zoom = held.querySelector('.zoom');
       const labels = zoom.querySelector('.labels');
       const { bucket, fontSize, tiles } = labels.dataset;
       const [x0, y0, x1, y1] = tiles.split(' ').map(Number);
@@ -532,13 +533,13 @@ const asShown = (page, view, measure) =>
       });
       zoom.setAttribute('transform', zoom.dataset.transform);
       labels.setAttribute('font-size', fontSize);
-      zoom.removeAttribute('display');
+      held.removeAttribute('display');
       for (const g of shown) g.style.display = '';
       try {
         return new Function('svg', 'shown', `return (${measureSource})(svg, shown);`)(svg, shown);
       } finally {
         for (const g of shown) g.style.display = 'none';
-        zoom.setAttribute('display', 'none');
+        held.setAttribute('display', 'none');
         zoom.removeAttribute('transform');
         labels.removeAttribute('font-size');
       }
@@ -709,7 +710,7 @@ async function checkDrawing(page) {
     line.dispatchEvent(new PointerEvent('pointerover', { bubbles: true }));
     return {
       marked: [...document.querySelectorAll('[data-highlight]')].map(
-        (el) => `${el.closest('svg').id} ${el.dataset.edge || ''}${el.dataset.cut || ''}`,
+        (el) => `${el.closest('svg[id]').id} ${el.dataset.edge || ''}${el.dataset.cut || ''}`,
       ),
       stroke: getComputedStyle(line).stroke,
       details: [...document.querySelectorAll('.details')].map((d) => d.textContent),
@@ -807,7 +808,7 @@ async function checkDrawing(page) {
   await page.mouse.move(...screen);
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const pointed = await page.evaluate(() => ({
-    marked: [...document.querySelectorAll('[data-highlight]')].map((el) => `${el.closest('svg').id} ${el.dataset.edge || ''}${el.dataset.cut || ''}`),
+    marked: [...document.querySelectorAll('[data-highlight]')].map((el) => `${el.closest('svg[id]').id} ${el.dataset.edge || ''}${el.dataset.cut || ''}`),
     details: [...document.querySelectorAll('.details')].map((d) => d.textContent),
   }));
   same(pointed.marked.sort(), ['cuts-view', 'cuts-view-2', 'tree-view', 'tree-view-2'].map((v) => `${v} ${e2}`).sort(), 'a cut pointed at: its edge marked in every view');
