@@ -218,12 +218,11 @@
   // (The painter colours the parts by the same formula.)
   const partColour = (root) => `hsl(${Math.round((root * 137.508) % 360)},65%,72%)`;
   const HIGHLIGHT = '#e000e0';
-  const levelStyle = document.createElement('style');
-  document.head.appendChild(levelStyle);
   let scaleDepth = 0;
-  const levelRules = (depth) => {
+  // The rules of levels `from` to `to`.
+  const levelRules = (depth, from = 1, to = depth) => {
     const rules = [];
-    for (let level = 1; level <= depth; level++) rules.push(`.l${level}{stroke:${levelColour(level, depth)};fill:${levelColour(level, depth)}}`);
+    for (let level = from; level <= to; level++) rules.push(`.l${level}{stroke:${levelColour(level, depth)};fill:${levelColour(level, depth)}}`);
     return rules.join('');
   };
   // The drawings' own style, also put in a downloaded SVG.
@@ -300,13 +299,28 @@
     }
   }
 
-  // The levels' colours for the page's elements, set as a view is drawn,
-  // once its last drawing is gone (set earlier, they would have the
-  // browser style all its elements again first).
+  // The levels' colours for the page's elements, in style sheets of
+  // LEVELS_A_SHEET levels each, a sheet a task (the browser reads thousands
+  // of rules in a long while); a promise of their being set. A view being
+  // drawn sets them (the other one waits for the same).
+  const LEVELS_A_SHEET = 500;
+  const levelSheets = [];
+  let scaleApplied = { depth: 0, done: Promise.resolve() };
   function applyScale() {
-    if (levelStyle.dataset.depth === String(scaleDepth)) return;
-    levelStyle.dataset.depth = scaleDepth;
-    levelStyle.textContent = levelRules(scaleDepth);
+    const depth = scaleDepth;
+    if (scaleApplied.depth === depth) return scaleApplied.done;
+    const applied = { depth };
+    scaleApplied = applied;
+    applied.done = (async () => {
+      const sheets = Math.max(levelSheets.length, Math.ceil(depth / LEVELS_A_SHEET));
+      for (let k = 0; k < sheets && scaleApplied === applied; k++) {
+        if (k === levelSheets.length) levelSheets.push(document.head.insertBefore(document.createElement('style'), drawingStyle));
+        const from = k * LEVELS_A_SHEET + 1;
+        levelSheets[k].textContent = levelRules(depth, from, Math.min(depth, from + LEVELS_A_SHEET - 1));
+        await pause();
+      }
+    })();
+    return applied.done;
   }
 
   async function drawPanel(panel) {
@@ -335,8 +349,8 @@
     panel.tree.innerHTML = '';
     panel.cuts.innerHTML = '';
     panel.icicle = null;
-    if (spent() && !(await resumed())) return;
-    applyScale();
+    // (The levels' colours set meanwhile.)
+    const scaled = applyScale();
     $('.chain', panel.root).innerHTML = '';
     $('.parts', panel.root).textContent = '';
     $('.depth', panel.root).textContent = '';
@@ -373,6 +387,7 @@
       return;
     }
     if (panel.token !== token || current !== shownNow) return;
+    slice = performance.now();
     // The groups the pieces of markup go in, by name.
     const groupOf = new Map();
     if (current.layout) {
@@ -393,6 +408,7 @@
         `<svg class="held" display="none" overflow="visible"><g class="zoom">${markup.tree.halo}` +
         `<g class="edges" stroke-width="${markup.tree.width}"></g><g class="vertices"></g>` +
         `<g class="names">${markup.names}</g><g class="labels" text-anchor="middle">${groups.join('')}</g></g></svg>`;
+      if (spent() && !(await resumed())) return;
       const { edges } = current.result;
       paint(panel.index, { geometry: { x: layout.x, y: layout.y, r: layout.r, from: edges.from, to: edges.to }, scene: markup.tree.scene });
       resetZoom(panel.tree);
@@ -418,6 +434,8 @@
       panel.elements = null;
       panel.circles = null;
     }
+    await scaled;
+    if (panel.token !== token) return;
     showParts(panel, Number(panel.slider.value) === 0);
   }
 
