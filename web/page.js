@@ -766,6 +766,24 @@
     });
   }
 
+  // A new ratio of the screen's pixels to the page's (the window taken to
+  // another screen, the page zoomed): the canvases painted again at it.
+  const watchPixelRatio = () => {
+    const ratio = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    ratio.addEventListener(
+      'change',
+      () => {
+        for (const panel of panels) {
+          applyZoom(panel.tree);
+          if (panel.icicle) scrollCuts(panel);
+        }
+        watchPixelRatio();
+      },
+      { once: true },
+    );
+  };
+  watchPixelRatio();
+
   // The drawing as shown, fitted, with a title (the solution, its depth, n)
   // and the legend, and the colours of its levels.
   function svgOf(panel) {
