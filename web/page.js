@@ -245,12 +245,14 @@
   document.head.appendChild(drawingStyle);
   const fmt = (v) => Math.round(v * 100) / 100;
   // The markup of a drawing is inserted a piece at a time, in tasks of
-  // about SLICE ms (a piece takes a few ms), each followed by a pause that
-  // lets the page handle its input and draw its frames.
+  // about SLICE ms (a piece takes a fraction of one), each followed by a
+  // pause that lets the page handle its input, draw its frames and run its
+  // other tasks (a task of its own queued behind them; scheduler.yield()
+  // would come back before them).
   const SLICE = 8;
   const pause =
-    window.scheduler && scheduler.yield
-      ? () => scheduler.yield()
+    window.scheduler && scheduler.postTask
+      ? () => scheduler.postTask(() => {})
       : () => new Promise((resolve) => setTimeout(resolve, 0));
   const ICICLE_ROW = 18; // the height of a row of the tree of cuts (the worker's)
   const CUTS_HEIGHT = 300; // the most of the tree of cuts shown at once, in pixels
@@ -283,7 +285,10 @@
     scaleDepth = depth;
     const colours = [''];
     for (let level = 1; level <= depth; level++) colours.push(levelColour(level, depth));
-    for (const panel of panels) paint(panel.index, { colours });
+    // (As one string: an array of a deep order's thousands of strings
+    // takes the page long to copy into a message.)
+    const joined = colours.join('\n');
+    for (const panel of panels) paint(panel.index, { colours: joined });
     legend.innerHTML = '';
     if (depth === 0) return;
     legend.append('levels: ');

@@ -882,6 +882,8 @@ function paintRequest(request) {
   for (const key of ['geometry', 'scene', 'colours', 'parts', 'done', 'highlight', 'zoom', 'cuts', 'cutsView']) {
     if (request[key] !== undefined) view[key] = request[key];
   }
+  // (The levels' colours come as one string, a line each.)
+  if (request.colours !== undefined) view.colours = request.colours.split('\n');
   if (request.canvas) {
     view.canvas = request.canvas;
     view.ctx = view.canvas.getContext('2d');
