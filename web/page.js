@@ -218,12 +218,11 @@
   // (The painter colours the parts by the same formula.)
   const partColour = (root) => `hsl(${Math.round((root * 137.508) % 360)},65%,72%)`;
   const HIGHLIGHT = '#e000e0';
-  const levelStyle = document.createElement('style');
-  document.head.appendChild(levelStyle);
   let scaleDepth = 0;
-  const levelRules = (depth) => {
+  // The rules of levels `from` to `to`.
+  const levelRules = (depth, from = 1, to = depth) => {
     const rules = [];
-    for (let level = 1; level <= depth; level++) rules.push(`.l${level}{stroke:${levelColour(level, depth)};fill:${levelColour(level, depth)}}`);
+    for (let level = from; level <= to; level++) rules.push(`.l${level}{stroke:${levelColour(level, depth)};fill:${levelColour(level, depth)}}`);
     return rules.join('');
   };
   // The drawings' own style, also put in a downloaded SVG.
@@ -245,9 +244,16 @@
   drawingStyle.textContent = SVG_STYLE;
   document.head.appendChild(drawingStyle);
   const fmt = (v) => Math.round(v * 100) / 100;
-  // A frame for the page between two pieces of a drawing: each frame lays
-  // out one piece.
-  const FRAME_MARKUP = 24000; // characters of markup inserted in a frame
+  // The markup of a drawing is inserted a piece at a time, in tasks of
+  // about SLICE ms (a piece takes a fraction of one), each followed by a
+  // pause that lets the page handle its input, draw its frames and run its
+  // other tasks (a task of its own queued behind them; scheduler.yield()
+  // would come back before them).
+  const SLICE = 8;
+  const pause =
+    window.scheduler && scheduler.postTask
+      ? () => scheduler.postTask(() => {})
+      : () => new Promise((resolve) => setTimeout(resolve, 0));
   const ICICLE_ROW = 18; // the height of a row of the tree of cuts (the worker's)
   const CUTS_HEIGHT = 300; // the most of the tree of cuts shown at once, in pixels
   const breathe = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
@@ -279,7 +285,10 @@
     scaleDepth = depth;
     const colours = [''];
     for (let level = 1; level <= depth; level++) colours.push(levelColour(level, depth));
-    for (const panel of panels) paint(panel.index, { colours });
+    // (As one string: an array of a deep order's thousands of strings
+    // takes the page long to copy into a message.)
+    const joined = colours.join('\n');
+    for (const panel of panels) paint(panel.index, { colours: joined });
     legend.innerHTML = '';
     if (depth === 0) return;
     legend.append('levels: ');
@@ -295,30 +304,58 @@
     }
   }
 
-  // The levels' colours for the page's elements, set as a view is drawn,
-  // once its last drawing is gone (set earlier, they would have the
-  // browser style all its elements again first).
+  // The levels' colours for the page's elements, in style sheets of
+  // LEVELS_A_SHEET levels each, a sheet a task (the browser reads thousands
+  // of rules in a long while); a promise of their being set. A view being
+  // drawn sets them (the other one waits for the same).
+  const LEVELS_A_SHEET = 500;
+  const levelSheets = [];
+  let scaleApplied = { depth: 0, done: Promise.resolve() };
   function applyScale() {
-    if (levelStyle.dataset.depth === String(scaleDepth)) return;
-    levelStyle.dataset.depth = scaleDepth;
-    levelStyle.textContent = levelRules(scaleDepth);
+    const depth = scaleDepth;
+    if (scaleApplied.depth === depth) return scaleApplied.done;
+    const applied = { depth };
+    scaleApplied = applied;
+    applied.done = (async () => {
+      const sheets = Math.max(levelSheets.length, Math.ceil(depth / LEVELS_A_SHEET));
+      for (let k = 0; k < sheets && scaleApplied === applied; k++) {
+        if (k === levelSheets.length) levelSheets.push(document.head.insertBefore(document.createElement('style'), drawingStyle));
+        const from = k * LEVELS_A_SHEET + 1;
+        levelSheets[k].textContent = levelRules(depth, from, Math.min(depth, from + LEVELS_A_SHEET - 1));
+        await pause();
+      }
+    })();
+    return applied.done;
   }
 
   async function drawPanel(panel) {
     const token = ++panel.token;
+    // The work in slices (see SLICE), a newer drawing of the panel stopping
+    // this one: `spent()` once a slice is spent, then `resumed()` after a
+    // pause, false if the drawing was replaced meanwhile.
+    let slice = performance.now();
+    const spent = () => performance.now() - slice > SLICE;
+    const resumed = async () => {
+      await pause();
+      slice = performance.now();
+      return panel.token === token;
+    };
     paint(panel.index, { scene: null, parts: null, done: 0, highlight: 0 });
-    // The last drawing taken down a group (of thousands of elements) a
-    // frame (the trees of cuts first, the elements displayed).
     paint(panel.index, { cuts: null });
-    for (const group of [...panel.cuts.querySelectorAll('.boxes, .texts'), ...panel.tree.querySelectorAll('.edges, .vertices, .labels')]) {
-      group.remove();
-      await breathe();
-      if (panel.token !== token) return;
+    if (!(await resumed())) return;
+    // The last drawing taken down a few elements at a time (taking
+    // thousands out of the page at once holds it up).
+    for (const group of [...panel.cuts.querySelectorAll('.boxes, .texts'), ...panel.tree.querySelectorAll('.edges, .vertices, .labels > g')]) {
+      while (group.lastChild) {
+        group.lastChild.remove();
+        if (spent() && !(await resumed())) return;
+      }
     }
     panel.tree.innerHTML = '';
     panel.cuts.innerHTML = '';
     panel.icicle = null;
-    applyScale();
+    // (The levels' colours set meanwhile.)
+    const scaled = applyScale();
     $('.chain', panel.root).innerHTML = '';
     $('.parts', panel.root).textContent = '';
     $('.depth', panel.root).textContent = '';
@@ -347,9 +384,6 @@
     for (let k = 0; k < shown; k++) chainList.push(`<li>${edgeText(s.chain[k], s)}</li>`);
     if (shown < s.chain.length) chainList.push(`<li>… ${s.chain.length - shown} more</li>`);
     $('.chain', panel.root).innerHTML = chainList.join('');
-    // Each piece in a task of its own; a newer drawing of the panel stops
-    // this one.
-    const pieces = [];
     const shownNow = current;
     let markup;
     try {
@@ -358,52 +392,55 @@
       return;
     }
     if (panel.token !== token || current !== shownNow) return;
+    slice = performance.now();
+    // The groups the pieces of markup go in, by name.
+    const groupOf = new Map();
     if (current.layout) {
       const { layout } = current;
       const [w, h] = layout.box;
       panel.tree.setAttribute('viewBox', `0 0 ${w} ${h}`);
       // A group of labels per zoom bucket and tile.
-      const keys = [...new Set(markup.tree.labels.map(([b, tx, ty]) => `${b} ${tx} ${ty}`))];
+      const keys = markup.tree.labelGroups;
       const groups = keys.map((key) => {
         const [b, tx, ty] = key.split(' ');
         return `<g data-z="${b}" data-tx="${tx}" data-ty="${ty}" style="display:none"></g>`;
       });
       // The drawing's elements, not displayed: the painter paints the same
-      // drawing on the canvas beneath (see paint()).
+      // drawing on the canvas beneath (see paint()). They are held in an
+      // inner <svg> not displayed: the children of a <g> not displayed
+      // are still styled and laid out, each time a piece is inserted.
       panel.tree.innerHTML =
-        `<g class="zoom" display="none">${markup.tree.halo}` +
+        `<svg class="held" display="none" overflow="visible"><g class="zoom">${markup.tree.halo}` +
         `<g class="edges" stroke-width="${markup.tree.width}"></g><g class="vertices"></g>` +
-        `<g class="names">${markup.names}</g><g class="labels" text-anchor="middle">${groups.join('')}</g></g>`;
+        `<g class="names">${markup.names}</g><g class="labels" text-anchor="middle">${groups.join('')}</g></g></svg>`;
+      if (spent() && !(await resumed())) return;
       const { edges } = current.result;
       paint(panel.index, { geometry: { x: layout.x, y: layout.y, r: layout.r, from: edges.from, to: edges.to }, scene: markup.tree.scene });
       resetZoom(panel.tree);
-      const edgesGroup = $('.edges', panel.tree);
-      const vertexGroup = $('.vertices', panel.tree);
-      const labelGroups = new Map([...panel.tree.querySelectorAll('.labels > g')].map((g, k) => [keys[k], g]));
-      for (const piece of markup.tree.edges) pieces.push([edgesGroup, piece]);
-      for (const piece of markup.vertices) pieces.push([vertexGroup, piece]);
-      for (const [b, tx, ty, piece] of markup.tree.labels) pieces.push([labelGroups.get(`${b} ${tx} ${ty}`), piece]);
+      groupOf.set('edges', $('.edges', panel.tree));
+      groupOf.set('vertices', $('.vertices', panel.tree));
+      [...panel.tree.querySelectorAll('.labels > g')].forEach((g, k) => groupOf.set(keys[k], g));
+      if (!(await resumed())) return;
     }
     panel.cuts.setAttribute('viewBox', `0 0 640 ${Math.max(markup.icicle.height, 18)}`);
     panel.cuts.innerHTML = '<g class="boxes"></g><g class="texts"></g>';
     panel.icicle = markup.icicle.scene;
     paint(panel.index, { cuts: markup.icicle.scene });
     sizeCuts(panel);
-    for (const piece of markup.icicle.boxes) pieces.push([$('.boxes', panel.cuts), piece]);
-    for (const piece of markup.icicle.texts) pieces.push([$('.texts', panel.cuts), piece]);
-    // Pieces of a small drawing go in together.
-    let budget = 0;
-    for (const [group, piece] of pieces) {
-      if (budget + piece.length > FRAME_MARKUP) {
-        await breathe();
-        if (panel.token !== token) return;
-        budget = 0;
-      }
-      budget += piece.length;
-      group.insertAdjacentHTML('beforeend', piece);
+    groupOf.set('boxes', $('.boxes', panel.cuts));
+    groupOf.set('texts', $('.texts', panel.cuts));
+    // The pieces, each decoded as it goes in (those of a small drawing all
+    // in one slice).
+    const { groups, ends, bytes } = markup.pieces;
+    const decoder = new TextDecoder();
+    for (let k = 0; k < groups.length; k++) {
+      if (spent() && !(await resumed())) return;
+      groupOf.get(groups[k]).insertAdjacentHTML('beforeend', decoder.decode(bytes.subarray(k ? ends[k - 1] : 0, ends[k])));
       panel.elements = null;
       panel.circles = null;
     }
+    await scaled;
+    if (panel.token !== token) return;
     showParts(panel, Number(panel.slider.value) === 0);
   }
 
@@ -734,6 +771,24 @@
     });
   }
 
+  // A new ratio of the screen's pixels to the page's (the window taken to
+  // another screen, the page zoomed): the canvases painted again at it.
+  const watchPixelRatio = () => {
+    const ratio = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    ratio.addEventListener(
+      'change',
+      () => {
+        for (const panel of panels) {
+          applyZoom(panel.tree);
+          if (panel.icicle) scrollCuts(panel);
+        }
+        watchPixelRatio();
+      },
+      { once: true },
+    );
+  };
+  watchPixelRatio();
+
   // The drawing as shown, fitted, with a title (the solution, its depth, n)
   // and the legend, and the colours of its levels.
   function svgOf(panel) {
@@ -756,7 +811,7 @@
     svg.setAttribute('height', h + top + legendHeight);
     const zoom = svg.querySelector('.zoom');
     if (zoom) {
-      zoom.removeAttribute('display');
+      svg.querySelector('.held').replaceWith(zoom);
       zoom.removeAttribute('data-transform');
       // The labels shown: of the zoom's bucket and below, in the tiles in
       // view, at its size.

@@ -633,7 +633,7 @@ function placeLabels(n, geo, from, to, levels, onChain) {
 
 // Markup in pieces of about `CHUNK` elements, for the page to insert one
 // piece at a time.
-const CHUNK = 400;
+const CHUNK = 100;
 function chunked(items) {
   const out = [];
   for (let k = 0; k < items.length; k += CHUNK) out.push(items.slice(k, k + CHUNK).join(''));
@@ -832,6 +832,42 @@ function icicleMarkup(n, s, maxLevel, chainEdges) {
   return { height: rows * ICICLE_ROW, boxes: chunked(boxes), texts: chunked(texts), scene: typed };
 }
 
+// A solution's drawing as the page takes it: its markup's pieces, in the
+// order they are inserted, as one block of bytes with each piece's end and
+// the group it goes in ('edges', 'vertices', 'boxes', 'texts' or a labels'
+// group, "bucket tile-x tile-y"). (Thousands of strings in a message keep
+// the page busy reading it; the bytes are handed over, and the page
+// decodes a piece as it inserts it.)
+function drawingMessage(d) {
+  const groups = [];
+  const pieces = [];
+  const add = (group, list) => {
+    for (const piece of list) {
+      groups.push(group);
+      pieces.push(piece);
+    }
+  };
+  let labelGroups = [];
+  if (d.tree) {
+    add('edges', d.tree.edges);
+    add('vertices', d.vertices);
+    for (const [b, tx, ty, piece] of d.tree.labels) add(`${b} ${tx} ${ty}`, [piece]);
+    labelGroups = [...new Set(d.tree.labels.map(([b, tx, ty]) => `${b} ${tx} ${ty}`))];
+  }
+  add('boxes', d.icicle.boxes);
+  add('texts', d.icicle.texts);
+  const encoder = new TextEncoder();
+  const encoded = pieces.map((piece) => encoder.encode(piece));
+  const ends = new Int32Array(encoded.length);
+  let total = 0;
+  encoded.forEach((bytes, k) => (ends[k] = total += bytes.length));
+  const bytes = new Uint8Array(total);
+  encoded.forEach((piece, k) => bytes.set(piece, ends[k] - piece.length));
+  const tree = d.tree && { width: d.tree.width, halo: d.tree.halo, scene: d.tree.scene, labelGroups };
+  const icicle = { height: d.icicle.height, scene: d.icicle.scene };
+  return [{ tree, icicle, names: d.names, pieces: { groups, ends, bytes } }, [ends.buffer, bytes.buffer]];
+}
+
 // --- the painter ------------------------------------------------------------
 // A worker of its own paints each tree view on its canvas (handed over by
 // the page): the page's main thread only tells it what changed (the
@@ -846,6 +882,8 @@ function paintRequest(request) {
   for (const key of ['geometry', 'scene', 'colours', 'parts', 'done', 'highlight', 'zoom', 'cuts', 'cutsView']) {
     if (request[key] !== undefined) view[key] = request[key];
   }
+  // (The levels' colours come as one string, a line each.)
+  if (request.colours !== undefined) view.colours = request.colours.split('\n');
   if (request.canvas) {
     view.canvas = request.canvas;
     view.ctx = view.canvas.getContext('2d');
@@ -1088,7 +1126,8 @@ self.onmessage = async (event) => {
       self.postMessage({ id, result: await runChecker(request.stdin, request.args, request.files) });
     } else if (kind === 'drawing') {
       if (!drawings || drawings.key !== request.key) throw new Error('the drawing was replaced');
-      self.postMessage({ id, result: drawings[request.solution] });
+      const [result, transfer] = drawingMessage(drawings[request.solution]);
+      self.postMessage({ id, result }, transfer);
     } else {
       const out = await analyse(request);
       const [result, transfer] = Array.isArray(out) ? out : [out, []];

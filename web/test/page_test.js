@@ -180,6 +180,18 @@ async function main() {
     });
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    // The media queries of the screen's resolution the page asks for (a
+    // headless browser tells no page of a new device pixel ratio: the
+    // test tells it, see checkPixelRatio).
+    await page.evaluateOnNewDocument(() => {
+      const matchMedia = window.matchMedia.bind(window);
+      window.resolutionQueries = [];
+      window.matchMedia = (query) => {
+        const list = matchMedia(query);
+        if (/resolution/.test(query)) window.resolutionQueries.push(list);
+        return list;
+      };
+    });
     await page.goto(pageUrl);
     await page.waitForFunction(() => window.treeChecker);
 
@@ -216,6 +228,7 @@ async function main() {
       await page.$eval('#tree-view line.chain', (line) => line.dispatchEvent(new PointerEvent('pointerover', { bubbles: true })));
       await page.screenshot({ path: screenshot, fullPage: true });
     }
+    await checkPixelRatio(page);
     await checkSmallScreens(page, cdp);
     same(outside, [], 'requests that left the page');
   } finally {
@@ -522,7 +535,8 @@ const asShown = (page, view, measure) =>
   page.$eval(
     view,
     (svg, measureSource) => {
-      const zoom = svg.querySelector('.zoom');
+      const held = svg.querySelector('.held');
+      const zoom = held.querySelector('.zoom');
       const labels = zoom.querySelector('.labels');
       const { bucket, fontSize, tiles } = labels.dataset;
       const [x0, y0, x1, y1] = tiles.split(' ').map(Number);
@@ -532,13 +546,13 @@ const asShown = (page, view, measure) =>
       });
       zoom.setAttribute('transform', zoom.dataset.transform);
       labels.setAttribute('font-size', fontSize);
-      zoom.removeAttribute('display');
+      held.removeAttribute('display');
       for (const g of shown) g.style.display = '';
       try {
         return new Function('svg', 'shown', `return (${measureSource})(svg, shown);`)(svg, shown);
       } finally {
         for (const g of shown) g.style.display = 'none';
-        zoom.setAttribute('display', 'none');
+        held.setAttribute('display', 'none');
         zoom.removeAttribute('transform');
         labels.removeAttribute('font-size');
       }
@@ -709,7 +723,7 @@ async function checkDrawing(page) {
     line.dispatchEvent(new PointerEvent('pointerover', { bubbles: true }));
     return {
       marked: [...document.querySelectorAll('[data-highlight]')].map(
-        (el) => `${el.closest('svg').id} ${el.dataset.edge || ''}${el.dataset.cut || ''}`,
+        (el) => `${el.closest('svg[id]').id} ${el.dataset.edge || ''}${el.dataset.cut || ''}`,
       ),
       stroke: getComputedStyle(line).stroke,
       details: [...document.querySelectorAll('.details')].map((d) => d.textContent),
@@ -807,7 +821,7 @@ async function checkDrawing(page) {
   await page.mouse.move(...screen);
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const pointed = await page.evaluate(() => ({
-    marked: [...document.querySelectorAll('[data-highlight]')].map((el) => `${el.closest('svg').id} ${el.dataset.edge || ''}${el.dataset.cut || ''}`),
+    marked: [...document.querySelectorAll('[data-highlight]')].map((el) => `${el.closest('svg[id]').id} ${el.dataset.edge || ''}${el.dataset.cut || ''}`),
     details: [...document.querySelectorAll('.details')].map((d) => d.textContent),
   }));
   same(pointed.marked.sort(), ['cuts-view', 'cuts-view-2', 'tree-view', 'tree-view-2'].map((v) => `${v} ${e2}`).sort(), 'a cut pointed at: its edge marked in every view');
@@ -903,6 +917,34 @@ async function checkLongTasks(page) {
     }
     console.log(`${shape} of 5000, longest task (ms): ${Object.entries(tries).map(([name, t]) => `${name} ${t}`).join(', ')}`);
     check(held(), `${shape} of 5000: the main thread busy too long`);
+  }
+}
+
+// A new device pixel ratio (told to the page as a browser tells it, by
+// its resolution's media query changing): every canvas (both tree views,
+// both trees of cuts) painted again at it, its bitmap as many device pixels
+// wide as its box shows.
+async function checkPixelRatio(page) {
+  await page.evaluate((t) => window.treeChecker.show(t, 'your'), generate('random', 200, 5));
+  const unfit = (ratio) =>
+    page.$$eval(
+      '.tree-canvas, .cuts-canvas',
+      (canvases, ratio) =>
+        canvases.map((c) => [c.width, c.getBoundingClientRect().width * ratio]).filter(([bitmap, box]) => Math.abs(bitmap - box) > 2),
+      ratio,
+    );
+  for (const ratio of [2, 1]) {
+    await page.setViewport({ width: 1360, height: 1000, deviceScaleFactor: ratio });
+    await page.evaluate(() => {
+      for (const list of window.resolutionQueries.splice(0)) list.dispatchEvent(new Event('change'));
+    });
+    // (The painter paints in frames of its own.)
+    let wrong = await unfit(ratio);
+    for (let t = 0; t < 50 && wrong.length > 0; t++) {
+      await new Promise((r) => setTimeout(r, 100));
+      wrong = await unfit(ratio);
+    }
+    same(wrong, [], `a device pixel ratio of ${ratio}: the canvases painted at it (bitmap and box widths that differ)`);
   }
 }
 
