@@ -27,6 +27,8 @@ const option = (name) => {
   return value;
 };
 const screenshot = option('--screenshot');
+// --screenshots DIR: the docs' pictures of a few drawings, and nothing else.
+const screenshots = option('--screenshots');
 const measure = option('--measure');
 // --timing: the long-task check alone (as CHECKER_WEB_TIMING adds it).
 const timingOnly = argv.includes('--timing');
@@ -203,6 +205,10 @@ async function main() {
       await checkLongTasks(page);
       return;
     }
+    if (screenshots) {
+      await takeScreenshots(page, screenshots);
+      return;
+    }
 
     for (const c of cases) {
       console.log(`-- ${c.name}`);
@@ -220,14 +226,7 @@ async function main() {
     await checkControls(page);
     await checkDrawing(page);
     if (process.env.CHECKER_WEB_TIMING !== undefined) await checkLongTasks(page);
-    if (screenshot) {
-      await page.select('#answer-form', 'input');
-      await page.evaluate((t) => window.treeChecker.show(t, 'your'), generate('caterpillar', 60, 3));
-      await page.evaluate(() => window.treeChecker.setLevel(2, 0));
-      await page.evaluate(() => window.treeChecker.setLevel(2, 1));
-      await page.$eval('#tree-view line.chain', (line) => line.dispatchEvent(new PointerEvent('pointerover', { bubbles: true })));
-      await page.screenshot({ path: screenshot, fullPage: true });
-    }
+    if (screenshot) await takeMainPicture(page, screenshot);
     await checkPixelRatio(page);
     await checkSmallScreens(page, cdp);
     same(outside, [], 'requests that left the page');
@@ -1028,3 +1027,38 @@ main()
     console.log(failures ? `${failures} failures` : 'all passed');
     process.exit(failures ? 1 : 0);
   });
+
+// The picture at the top of the docs: a caterpillar of 60 vertices after two
+// levels of cuts in both views, its deepest chain marked.
+async function takeMainPicture(page, file) {
+  await page.select('#answer-form', 'input');
+  await page.evaluate((t) => window.treeChecker.show(t, 'your'), generate('caterpillar', 60, 3));
+  await page.evaluate(() => window.treeChecker.setLevel(2, 0));
+  await page.evaluate(() => window.treeChecker.setLevel(2, 1));
+  await page.$eval('#tree-view line.chain', (line) => line.dispatchEvent(new PointerEvent('pointerover', { bubbles: true })));
+  await page.screenshot({ path: file, fullPage: true });
+}
+
+// The docs' pictures: that one (web.png), a star, a broom and a random tree of 2000 beside the
+// reference, and the tree of cuts of a deep order (a random tree's edges in
+// random order). Each is the element that shows it, once the painter has
+// drawn it.
+async function takeScreenshots(page, dir) {
+  fs.mkdirSync(dir, { recursive: true });
+  await takeMainPicture(page, path.join(dir, 'web.png'));
+  const pictures = [
+    { file: 'web-star.webp', input: generate('star', 500, 1), solution: 'your', element: '#views' },
+    { file: 'web-broom.webp', input: generate('broom', 400, 2), solution: 'your', element: '#views' },
+    { file: 'web-random.webp', input: generate('random', 2000, 3), solution: 'your', element: '#views' },
+    { file: 'web-icicle.webp', input: generate('random', 2000, 3), solution: 'your', element: '.cuts-box' },
+  ];
+  await page.select('#answer-form', 'input');
+  for (const p of pictures) {
+    await page.evaluate((t, s) => window.treeChecker.show(t, s), p.input, p.solution);
+    // The painter draws in frames of its own: give it a few.
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const element = await page.$(p.element);
+    await element.screenshot({ path: path.join(dir, p.file), type: 'webp', quality: 85 });
+    console.log(`wrote ${path.join(dir, p.file)}`);
+  }
+}
