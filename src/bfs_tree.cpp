@@ -425,13 +425,17 @@ void numberByRuns(int rulerShift) {
   par.assign(count + 1, 0);
   BigVector<int> first(count + 1, 0);
   label.assign(count + 1, 0);
-  BigVector<int> scratch(std::max(gList.size(), 2 * count + 2), 0);
+  const std::size_t words = count / 32 + 1;
+  // Room for the rulers expected, and a quarter more: where the hash picks
+  // more, the last ones are not made rulers (the numbers stay the same).
+  const std::size_t room =
+      rulerShift == kNoRulers ? 0 : (count >> rulerShift) + (count >> (rulerShift + 2)) + 1024;
+  BigVector<int> scratch(count + 1 + room * kFields + words, 0);
   int* e = scratch.data();
   int* table = scratch.data() + count + 1;
-  const std::size_t words = count / 32 + 1;
   auto* leaves = reinterpret_cast<std::uint32_t*>(scratch.data() + scratch.size() - words);
   int* up = par.data();
-  const int capacity = static_cast<int>((scratch.size() - words - count - 1) / kFields);
+  const int capacity = static_cast<int>(room);
   for (std::size_t u = 2; u <= count; ++u) {
     if (gStart[u + 1] - gStart[u] == 1) leaves[u / 32] |= std::uint32_t{1} << (u % 32);
   }
@@ -610,7 +614,8 @@ void numberByRuns(int rulerShift) {
 
 // How to number the tree. Breadth first, unless it is mostly chains: a
 // breadth-first pass follows a chain one vertex after the other, while the
-// runs cut it at rulers, one in 32. Judged on a sample of the vertices:
+// runs cut it at rulers, one in 32 (one in 128 from 2^22 vertices on).
+// Judged on a sample of the vertices:
 // where those of degree 2 are at least an eighth of all and twice those of
 // degree 3 or more, from 2^16 vertices on; and from 2^20 on (below, the
 // lists the runs read again mostly stay in cache), where the vertices with
@@ -644,7 +649,12 @@ int chooseNumbering() {
   }
   bool plainChains = pure * 8 >= sampled && pure >= 2 * wide;
   bool leafyChains = n >= (1 << 20) && chains * 8 >= sampled && chains >= 4 * branching;
-  return plainChains || leafyChains ? 5 : kBreadthFirst;
+  if (!plainChains && !leafyChains) return kBreadthFirst;
+  // The rulers' table takes 84 bytes a ruler: from 2^22 vertices on, one in
+  // 128 keeps it a quarter as large, which the numbering's peak memory
+  // feels (a path of 10^7 vertices with random labels: 290 MiB against
+  // 312), while the pieces stay many more than the walks in flight.
+  return n >= (1 << 22) ? 7 : 5;
 }
 
 bool number(bool keepLabels, int rulerShift, bool checkTree) {
