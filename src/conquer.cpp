@@ -341,7 +341,6 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
   // Whether the part keeps the root of the last walk, whose path is kept.
   bool resume = false;
   for (;;) {
-    if (tot <= 1) return;  // a single vertex: no edge, depth 0
     int c = getroot(root, s, tot, stamp, resume);
     int up = c == root ? 0 : par[c];
     int subtree = sz[c];  // c's own subtree, as the part was found

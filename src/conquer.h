@@ -22,9 +22,10 @@ extern int Eb;
 // path down are up to date.
 int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume = false);
 
-// Cuts that part, found at the given nesting level, and keeps cutting at the
-// same vertex while it stays a centroid. Records the deepest level reached
-// in stdDep; the pieces left to cut go on the to-do list.
+// Cuts that part (of 2 vertices or more), found at the given nesting level,
+// and keeps cutting at the same vertex while it stays a centroid, as long as
+// what is left is worth cutting. Records the deepest level reached in
+// stdDep; the pieces left to cut go on the to-do list.
 void partation(int root, int s, int tot, int level, std::uint32_t stamp);
 
 // Sets stdDep for the whole tree, numbered by bfs::number. When levels is
