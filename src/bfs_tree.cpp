@@ -45,13 +45,14 @@ void firstChildrenInTurn() {
         static_cast<int>(static_cast<long long>(adjStart[v]) - static_cast<long long>(v) + 4);
   }
 }
+
 // Breadth-first: one pass numbers the vertices and notes each one's list
 // bounds and parent's place: when a vertex is reached, its unnumbered
-// neighbours take the next numbers in list order. With `check` the lists may be any
-// graph of n - 1 edges: each vertex is marked as it is reached, and the
-// numbering stops, false, where one would be reached again (a cycle, a loop
-// or an edge twice within the part reached); false too where not every
-// vertex is reached. (An edge listed twice towards a vertex's parent is
+// neighbours take the next numbers in list order. With `check` the lists
+// may be any graph of n - 1 edges: each vertex is marked as it is reached,
+// and the numbering stops, false, where one would be reached again (a
+// cycle, a loop or an edge twice within the part reached); false too where
+// not every vertex is reached. (An edge listed twice towards a vertex's parent is
 // passed over like the parent, but then, the edges being one fewer than the
 // vertices, some vertex is never reached.)
 template <bool check>
