@@ -177,16 +177,37 @@ inline int pureKind(int code, int from, int cont) {
   return parentFirst ? kPureParentFirst : kPureChildFirst;
 }
 
+// A listed vertex's degree and its parent's place in its list, noted in e[]
+// in place of its code (no longer read once the vertex is numbered), so that
+// the list bounds in the new numbers are written without reading the lists
+// again: degree << 8 | place where that fits, else ~i for entry i of `wide`
+// (degree << 32 | place).
+inline void noteList(int* e, BigVector<std::uint64_t>& wide, int u, std::uint32_t degree,
+                     std::uint32_t place) {
+  if (place < kFarPlace && degree < (1u << 23)) {
+    e[u] = static_cast<int>(degree << 8 | place);
+    return;
+  }
+  e[u] = ~static_cast<int>(wide.size());
+  wide.push_back(static_cast<std::uint64_t>(degree) << 32 | place);
+}
+
 // Gives the children of a chain vertex with leaves, cur (in input numbers,
 // entered from `from`, numbered at), the numbers from next on in list order:
 // each leaf is labelled as one, and the number that its continuation cont
-// gets is returned for its run to go on at.
-inline int numberChainChildren(int cur, int from, int cont, int at, int& next, int* up,
-                               int* label) {
+// gets is returned for its run to go on at. Notes cur's list in e[].
+inline int numberChainChildren(int cur, int from, int cont, int at, int& next, int* up, int* label,
+                               int* e, BigVector<std::uint64_t>& wide) {
   int contAt = 0;
-  for (std::uint32_t k = gStart[cur]; k < gStart[cur + 1]; ++k) {
+  const std::uint32_t begin = gStart[cur];
+  const std::uint32_t end = gStart[cur + 1];
+  std::uint32_t place = 0;
+  for (std::uint32_t k = begin; k < end; ++k) {
     int w = gList[k];
-    if (w == from) continue;
+    if (w == from) {
+      place = k - begin;
+      continue;
+    }
     up[next] = at;
     if (w == cont) {
       contAt = next;
@@ -195,6 +216,7 @@ inline int numberChainChildren(int cur, int from, int cont, int at, int& next, i
     }
     ++next;
   }
+  noteList(e, wide, cur, end - begin, place);
   return contAt;
 }
 
@@ -334,8 +356,8 @@ void placeStops(int* table, int rulers) {
 // end of its walk away from vertex 1, which the main loop skipped, and the
 // kinds of those vertices. Interleaved as the walks above: a vertex with
 // leaves has its list fetched a round before it is read.
-void fillFromRulers(const int* e, const int* table, int rulers, bool leafy, int* first, int* up,
-                    int* label) {
+void fillFromRulers(int* e, const int* table, int rulers, bool leafy, int* up, int* label,
+                    BigVector<std::uint64_t>& wide) {
   const int id = codeBits().id;
   struct Walk {
     int parent;
@@ -385,9 +407,9 @@ void fillFromRulers(const int* e, const int* table, int rulers, bool leafy, int*
       Walk& w = walks[k];
       bool going = true;
       if (w.listed) {
-        first[w.at] = w.next;
         label[w.at] = w.cur;
-        going = advance(w, numberChainChildren(w.cur, w.parent, w.cont, w.at, w.next, up, label));
+        going = advance(
+            w, numberChainChildren(w.cur, w.parent, w.cont, w.at, w.next, up, label, e, wide));
       }
       if (going && !w.listed) {
         int code = w.code != 0 ? w.code : e[w.cur];
@@ -397,7 +419,6 @@ void fillFromRulers(const int* e, const int* table, int rulers, bool leafy, int*
         if (leafy) __builtin_prefetch(&gStart[w.cont]);
         if ((code & kPure) != 0) {
           label[w.at] = w.cur | pureKind(code, w.parent, w.cont);
-          first[w.at] = w.next;
           up[w.next] = w.at;
           int at = w.next++;
           going = advance(w, at);
@@ -420,12 +441,12 @@ void numberByRuns(int rulerShift) {
   const CodeBits bits = codeBits();
   // Scratch until the numbers are given: e[] at its front, the ruler table
   // after it, the leaves at its end (one bit each: small enough to stay in
-  // cache). Each vertex's parent by number goes to par as it is found. The
-  // arrays of n entries are taken first, the scratch last, as its mapping
-  // holds the list bounds afterwards.
+  // cache). Each vertex's parent by number goes to par as it is found; the
+  // first children are worked out from the parents at the end, once the
+  // lists are gone.
   par.assign(count + 1, 0);
-  BigVector<int> first(count + 1, 0);
   label.assign(count + 1, 0);
+  BigVector<std::uint64_t> wide;  // the lists noted that do not fit in e[]
   const std::size_t words = count / 32 + 1;
   // Room for the rulers expected, and a quarter more: where the hash picks
   // more, the last ones are not made rulers (the numbers stay the same).
@@ -520,13 +541,12 @@ void numberByRuns(int rulerShift) {
         // A chain vertex: its children, then on to its continuation.
         int cont = (code & bits.id) ^ from;
         int contAt = next;
-        first[at] = next;
         if ((code & kPure) != 0) {
           label[at] = cur | pureKind(code, from, cont);
           up[next++] = at;
         } else {
           label[at] = cur;
-          contAt = numberChainChildren(cur, from, cont, at, next, up, label.data());
+          contAt = numberChainChildren(cur, from, cont, at, next, up, label.data(), e, wide);
         }
         from = cur;
         cur = cont;
@@ -553,35 +573,41 @@ void numberByRuns(int rulerShift) {
         continue;
       }
       // Any other vertex: its children, then the run ends.
-      first[at] = next;
-      for (std::uint32_t k = gStart[cur]; k < gStart[cur + 1]; ++k) {
+      const std::uint32_t begin = gStart[cur];
+      const std::uint32_t end = gStart[cur + 1];
+      std::uint32_t place = end - begin;  // vertex 1: after its children
+      for (std::uint32_t k = begin; k < end; ++k) {
         int w = gList[k];
-        if (w == from) continue;
+        if (w == from) {
+          place = k - begin;
+          continue;
+        }
         up[next] = at;
         label[next++] = w | (isLeaf(w) ? kLeafKind : kVisit);
       }
+      noteList(e, wide, cur, end - begin, place);
       break;
     }
   }
-  fillFromRulers(e, table, rulers, leafy, first.data(), up, label.data());
+  fillFromRulers(e, table, rulers, leafy, up, label.data(), wide);
 
   // The list bounds and the parents' places in the new numbers. A leaf's
-  // parent and a pure chain vertex's are known from its kind; the other
-  // lists are read.
-  BigVector<int>().swap(scratch);
+  // parent and a pure chain vertex's are known from its kind, and every
+  // other vertex's list was noted in e[] as it was numbered: the lists in
+  // input numbers are done with, their pages going to the arrays that
+  // follow.
+  BigVector<std::uint32_t>().swap(gStart);
   adjStart.assign(count + 2, 0);
+  BigVector<int>().swap(gList);
   nearPlace.assign(count + 1, 0);
   farPlaces.clear();
   std::uint32_t to = 0;
-  // By input number the lists lie anywhere: those that are read are
-  // fetched well ahead, in two stages (the leaves between cost little).
+  // By input number the notes lie anywhere: those that are read are fetched
+  // well ahead (the leaves between cost little).
   constexpr std::size_t kAhead = 32;
-  auto listed = [&](std::size_t v) { return (label[v] & kKinds) == 0; };
   for (std::size_t v = 1; v <= count; ++v) {
-    if (v + 2 * kAhead <= count && listed(v + 2 * kAhead))
-      __builtin_prefetch(&gStart[label[v + 2 * kAhead]]);
-    if (v + kAhead <= count && listed(v + kAhead))
-      __builtin_prefetch(&gList[gStart[label[v + kAhead]]]);
+    if (v + kAhead <= count && (label[v + kAhead] & kKinds) == 0)
+      __builtin_prefetch(&e[label[v + kAhead]]);
     int kind = label[v] & kKinds;
     int u = label[v] & kId;
     label[v] = u;
@@ -593,22 +619,25 @@ void numberByRuns(int rulerShift) {
     } else if (kind != 0) {
       degree = 2;
       place = kind == kPureParentFirst ? 0 : 1;
+    } else if (e[u] >= 0) {
+      degree = static_cast<std::uint32_t>(e[u]) >> 8;
+      place = static_cast<std::uint32_t>(e[u]) & 0xff;
     } else {
-      int parent = label[up[v]];  // label[0] is 0, no vertex
-      std::uint32_t begin = gStart[u];
-      degree = gStart[u + 1] - begin;
-      place = degree;  // vertex 1: after its children
-      for (std::uint32_t k = begin; k < begin + degree; ++k) {
-        if (gList[k] == parent) place = k - begin;
-      }
+      std::uint64_t note = wide[static_cast<std::size_t>(~e[u])];
+      degree = static_cast<std::uint32_t>(note >> 32);
+      place = static_cast<std::uint32_t>(note);
     }
     placeParent(v, place);
     to += degree;
     adjStart[v + 1] = to;
   }
-  BigVector<int>().swap(gList);
-  BigVector<std::uint32_t>().swap(gStart);
-  firstChild.swap(first);
+  BigVector<int>().swap(scratch);
+  // The children of a vertex have consecutive numbers: the first one is
+  // where the parents change.
+  firstChild.assign(count + 1, 0);
+  for (std::size_t w = 2; w <= count; ++w) {
+    if (par[w] != par[w - 1]) firstChild[static_cast<std::size_t>(par[w])] = static_cast<int>(w);
+  }
 }
 
 }  // namespace

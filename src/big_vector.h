@@ -79,11 +79,13 @@ inline void* allocate(std::size_t bytes) {
   }
   if (best >= 0) {
     Cached found = cache[best];
-    cache[best] = cache[--cached];
-    // The part beyond this array goes back now: a mapping is always as long
-    // as its array's pages.
-    if (found.length > length)
-      munmap(static_cast<char*>(found.start) + length, found.length - length);
+    // The part beyond this array stays cached on its own, its pages in
+    // place for the next array (a slot is free: this one's).
+    if (found.length > length) {
+      cache[best] = {static_cast<char*>(found.start) + length, found.length - length};
+    } else {
+      cache[best] = cache[--cached];
+    }
     return found.start;
   }
   // None is long enough: the longest one grows into the new array, so only

@@ -138,6 +138,14 @@ std::vector<std::pair<std::string, Tree>> trees() {
     star.edges.emplace_back(2, 1);
     out.emplace_back("a star whose centre has its parent at place " + std::to_string(before), star);
   }
+  // The same on a chain: vertex 5 of a path has 300 leaves listed before
+  // its two path edges.
+  Tree hairy{310, {}};
+  for (int v = 11; v <= 310; ++v)
+    hairy.edges.emplace_back(5, v);
+  for (int v = 2; v <= 10; ++v)
+    hairy.edges.emplace_back(v - 1, v);
+  out.emplace_back("a path vertex with its parent at place 300", hairy);
   return out;
 }
 
