@@ -32,22 +32,30 @@ inline void placeParent(std::size_t v, std::uint32_t place) {
   farPlaces.push_back(static_cast<std::uint64_t>(v) << 32 | place);
 }
 
-// Breadth first, the children of the vertices before v took the numbers
-// from 2 on: v's come next.
-void firstChildrenInTurn() {
+// Breadth first, the list bounds and the first children, from the parents: a
+// vertex's list is its children and its parent (but for vertex 1), and the
+// children of the vertices before v took the numbers from 2 on.
+void boundsInTurn() {
   const std::size_t count = static_cast<std::size_t>(n);
+  adjStart.assign(count + 2, 0);
   firstChild.assign(count + 1, 0);
+  // Each vertex's children counted in its bound's place, then summed.
+  for (std::size_t w = 2; w <= count; ++w)
+    ++adjStart[static_cast<std::size_t>(par[w]) + 1];
+  std::uint32_t to = adjStart[2];
+  for (std::size_t v = 2; v <= count; ++v) {
+    to += adjStart[v + 1] + 1;
+    adjStart[v + 1] = to;
+  }
   firstChild[1] = 2;
   for (std::size_t v = 2; v <= count; ++v) {
-    // Each vertex before v has all its neighbours but its parent as
-    // children; vertex 1 has no parent.
     firstChild[v] =
         static_cast<int>(static_cast<long long>(adjStart[v]) - static_cast<long long>(v) + 4);
   }
 }
 
-// Breadth-first: one pass numbers the vertices and notes each one's list
-// bounds and parent's place: when a vertex is reached, its unnumbered
+// Breadth-first: one pass numbers the vertices and notes each one's
+// parent's place in its list: when a vertex is reached, its unnumbered
 // neighbours take the next numbers in list order. With `check` the lists
 // may be any graph of n - 1 edges: each vertex is marked as it is reached,
 // and the numbering stops, false, where one would be reached again (a
@@ -60,7 +68,6 @@ bool numberBreadthFirst() {
   const std::size_t count = static_cast<std::size_t>(n);
   // The arrays of n entries, in the mappings that the edges and the lists'
   // scratch left.
-  adjStart.assign(count + 2, 0);
   par.assign(count + 1, 0);
   label.assign(count + 1, 0);
   nearPlace.assign(count + 1, 0);
@@ -76,7 +83,6 @@ bool numberBreadthFirst() {
   if (check) reach(1);
   label[1] = 1;
   std::size_t next = 2;
-  std::uint32_t to = 0;
   // In input numbers the lists lie anywhere: those of the vertices queued
   // are fetched in two stages, each as early as is of use. A vertex's list
   // bounds when it is reached, or where the queue runs far ahead (bushy
@@ -110,8 +116,6 @@ bool numberBreadthFirst() {
       }
     }
     placeParent(v, place);
-    to += end - begin;
-    adjStart[v + 1] = to;
   }
   return next == count + 1;
 }
@@ -692,11 +696,11 @@ bool number(bool keepLabels, int rulerShift, bool checkTree) {
   bool whole = true;
   if (rulerShift == kBreadthFirst) {
     whole = checkTree ? numberBreadthFirst<true>() : numberBreadthFirst<false>();
-    // Nothing reads the lists in input numbers after this; the first
-    // children take their place.
+    // Nothing reads the lists in input numbers after this; the bounds in
+    // the new numbers take their place.
     BigVector<int>().swap(gList);
     BigVector<std::uint32_t>().swap(gStart);
-    if (whole) firstChildrenInTurn();
+    if (whole) boundsInTurn();
   } else {
     numberByRuns(rulerShift);
   }

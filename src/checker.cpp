@@ -121,12 +121,12 @@ void numberTree(const Plan& plan) {
     judge::treeFound(bfs::number(true, how, true));
     return;
   }
-  buildAdjacency(X, Y);
   // The edges live on in the lists; their memory goes to what follows,
   // unless they are written out again.
-  if (!plan.keepEdges) {
-    BigVector<int>().swap(X);
-    BigVector<int>().swap(Y);
+  if (plan.keepEdges) {
+    buildAdjacency(X, Y);
+  } else {
+    buildAdjacencyReleasing(X, Y);
   }
   bfs::number(plan.labels);
 }

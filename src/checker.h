@@ -37,6 +37,9 @@ constexpr int kDirectLists = 0;
 constexpr int kMaxBlockShift = 16;
 void buildAdjacency(const BigVector<int>& xs, const BigVector<int>& ys,
                     int blockShift = kChosenBlocks);
+// The same, releasing xs and ys as soon as the lists are built from them:
+// their memory goes to what follows.
+void buildAdjacencyReleasing(BigVector<int>& xs, BigVector<int>& ys);
 
 // The whole program: what main runs. Started with argc 0 (no name at all),
 // it runs as if named.

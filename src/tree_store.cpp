@@ -44,8 +44,10 @@ void buildDirect(const BigVector<int>& xs, const BigVector<int>& ys) {
 // other. Then each block's part is sorted by those low bits, stably, in a
 // buffer that stays in cache, and its vertices' list bounds are set. The low
 // bits (2 bytes an end) and the buffer (the largest block's ends) take less
-// than the numbering adds after the lists, so the peak stays where it was.
-void buildByBlocks(const BigVector<int>& xs, const BigVector<int>& ys, int shift) {
+// than the numbering adds after the lists. The edges are then done with:
+// `done` may release them.
+template <class Done>
+void buildByBlocks(const BigVector<int>& xs, const BigVector<int>& ys, int shift, Done&& done) {
   const std::size_t count = static_cast<std::size_t>(n);
   const std::size_t ends = 2 * (count - 1);
   const std::uint32_t mask = (std::uint32_t{1} << shift) - 1;
@@ -75,6 +77,7 @@ void buildByBlocks(const BigVector<int>& xs, const BigVector<int>& ys, int shift
     gList[at] = static_cast<int>(x);
     low[at] = static_cast<std::uint16_t>(y & mask);
   }
+  done();
 
   gStart.assign(count + 2, 0);
   BigVector<int> sorted(largest);
@@ -101,7 +104,10 @@ void buildByBlocks(const BigVector<int>& xs, const BigVector<int>& ys, int shift
 
 }  // namespace
 
-void buildAdjacency(const BigVector<int>& xs, const BigVector<int>& ys, int blockShift) {
+namespace {
+
+template <class Done>
+void build(const BigVector<int>& xs, const BigVector<int>& ys, int blockShift, Done&& done) {
   if (blockShift == kChosenBlocks) {
     // From 2^20 vertices on, about 2^9 blocks of 2^12 to 2^16 vertices.
     blockShift = kDirectLists;
@@ -113,7 +119,21 @@ void buildAdjacency(const BigVector<int>& xs, const BigVector<int>& ys, int bloc
   }
   if (blockShift == kDirectLists) {
     buildDirect(xs, ys);
+    done();
   } else {
-    buildByBlocks(xs, ys, blockShift);
+    buildByBlocks(xs, ys, blockShift, done);
   }
+}
+
+}  // namespace
+
+void buildAdjacency(const BigVector<int>& xs, const BigVector<int>& ys, int blockShift) {
+  build(xs, ys, blockShift, [] {});
+}
+
+void buildAdjacencyReleasing(BigVector<int>& xs, BigVector<int>& ys) {
+  build(xs, ys, kChosenBlocks, [&xs, &ys] {
+    BigVector<int>().swap(xs);
+    BigVector<int>().swap(ys);
+  });
 }
