@@ -462,8 +462,15 @@ void numberByRuns(int rulerShift) {
   auto* leaves = reinterpret_cast<std::uint32_t*>(scratch.data() + scratch.size() - words);
   int* up = par.data();
   const int capacity = static_cast<int>(room);
-  for (std::size_t u = 2; u <= count; ++u) {
-    if (gStart[u + 1] - gStart[u] == 1) leaves[u / 32] |= std::uint32_t{1} << (u % 32);
+  // A word of bits at a time, without a branch.
+  for (std::size_t word = 0; word < words; ++word) {
+    std::uint32_t bits = 0;
+    const std::size_t base = word * 32;
+    for (std::size_t b = 0; b < 32; ++b) {
+      const std::size_t u = base + b;
+      if (u >= 2 && u <= count) bits |= std::uint32_t{gStart[u + 1] - gStart[u] == 1} << b;
+    }
+    leaves[word] = bits;
   }
   auto isLeaf = [&](int w) { return (leaves[static_cast<std::size_t>(w) / 32] >> (w % 32)) & 1; };
   int rulers = 0;
@@ -636,12 +643,12 @@ void numberByRuns(int rulerShift) {
     adjStart[v + 1] = to;
   }
   BigVector<int>().swap(scratch);
-  // The children of a vertex have consecutive numbers: the first one is
-  // where the parents change.
+  // The children of a vertex have consecutive numbers: taken from the last
+  // down, each parent is left with its first child (without a branch on
+  // where the parents change, which follows no pattern).
   firstChild.assign(count + 1, 0);
-  for (std::size_t w = 2; w <= count; ++w) {
-    if (par[w] != par[w - 1]) firstChild[static_cast<std::size_t>(par[w])] = static_cast<int>(w);
-  }
+  for (std::size_t w = count; w >= 2; --w)
+    firstChild[static_cast<std::size_t>(par[w])] = static_cast<int>(w);
 }
 
 }  // namespace
