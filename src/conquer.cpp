@@ -121,6 +121,41 @@ inline bool worthCutting(int size, int level) {
   return size > 1 && (cutLevel != nullptr || level + (size - 1) > stdDep);
 }
 
+// The depth a part of `size` vertices found at `level` reaches when it is a
+// path: the edge cut in a path of s vertices leaves halves of floor(s / 2)
+// and ceil(s / 2) vertices, so it takes ceil(log2 s) levels.
+inline int pathDepth(int size, int level) {
+  return level + (size > 1 ? 32 - __builtin_clz(static_cast<unsigned>(size - 1)) : 0);
+}
+
+// Whether the part with this root and size is a path down from its root:
+// root, root + 1, ..., each the only child of the one before in the whole
+// tree, size - 1 of them. The part then holds just those: it is connected,
+// holds its root, and has no other way down. The cut bytes count such
+// chains up to kMaxHint at a time; a longer one is read on kMaxHint further.
+bool isPath(int root, int size) {
+  int left = size - 1;
+  int v = root;
+  while (left > 0) {
+    std::uint8_t code = cut[static_cast<std::size_t>(v)];
+    if (!chained(code)) return false;
+    int chain = (code >> 1) & kMaxHint;
+    if (chain >= left) return true;
+    if (chain < kMaxHint) return false;
+    v += chain;
+    left -= chain;
+  }
+  return true;
+}
+
+// When only the depth is asked for, a part that is a path needs no cutting:
+// its depth is known. Returns whether the part was settled so.
+inline bool settledAsPath(int root, int size, int level) {
+  if (cutLevel != nullptr || !isPath(root, size)) return false;
+  stdDep = std::max(stdDep, pathDepth(size, level));
+  return true;
+}
+
 // Sizes the whole tree rooted at vertex 1, and notes in cut each vertex's
 // chain or its heaviest child. Every vertex comes after its parent and
 // siblings have consecutive numbers: going down from n, a vertex's size is
@@ -387,6 +422,7 @@ void partation(int root, int s, int tot, int level, std::uint32_t stamp) {
       stamp = lowerPath(c, root, cutBelow);
       resume = true;
     }
+    if (settledAsPath(root, tot, level)) return;
   }
 }
 
@@ -405,6 +441,7 @@ void solve(BigVector<int>* levels) {
     // The depth may have grown past what the part can reach since it was
     // put on the list.
     if (!worthCutting(part.size, part.level)) continue;
+    if (settledAsPath(part.root, part.size, part.level)) continue;
     partation(part.root, part.start, part.size, part.level, part.stamp);
   }
   cutLevel = nullptr;
