@@ -32,25 +32,19 @@ inline void placeParent(std::size_t v, std::uint32_t place) {
   farPlaces.push_back(static_cast<std::uint64_t>(v) << 32 | place);
 }
 
-// Breadth first, the list bounds and the first children, from the parents: a
-// vertex's list is its children and its parent (but for vertex 1), and the
-// children of the vertices before v took the numbers from 2 on.
+// Breadth first, the list bounds, from the parents: a vertex's list is its
+// children and its parent (but for vertex 1). Each vertex's children are
+// counted in its bound's place, then summed.
 void boundsInTurn() {
   const std::size_t count = static_cast<std::size_t>(n);
   adjStart.assign(count + 2, 0);
-  firstChild.assign(count + 1, 0);
-  // Each vertex's children counted in its bound's place, then summed.
+  BigVector<int>().swap(firstChild);
   for (std::size_t w = 2; w <= count; ++w)
     ++adjStart[static_cast<std::size_t>(par[w]) + 1];
   std::uint32_t to = adjStart[2];
   for (std::size_t v = 2; v <= count; ++v) {
     to += adjStart[v + 1] + 1;
     adjStart[v + 1] = to;
-  }
-  firstChild[1] = 2;
-  for (std::size_t v = 2; v <= count; ++v) {
-    firstChild[v] =
-        static_cast<int>(static_cast<long long>(adjStart[v]) - static_cast<long long>(v) + 4);
   }
 }
 
@@ -704,7 +698,7 @@ bool number(bool keepLabels, int rulerShift, bool checkTree) {
   if (rulerShift == kBreadthFirst) {
     whole = checkTree ? numberBreadthFirst<true>() : numberBreadthFirst<false>();
     // Nothing reads the lists in input numbers after this; the bounds in
-    // the new numbers take their place.
+    // the new numbers take their place (and give the first children).
     BigVector<int>().swap(gList);
     BigVector<std::uint32_t>().swap(gStart);
     if (whole) boundsInTurn();

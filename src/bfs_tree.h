@@ -14,10 +14,30 @@ namespace bfs {
 // v's list, in the input's order of the edges, holds adjStart[v + 1] -
 // adjStart[v] neighbours: its parent (but for vertex 1) at place
 // parentPlace(v), and its children, which have consecutive numbers from
-// firstChild[v] on, in the other places in order. Nothing more is kept: the
+// childStart(v) on, in the other places in order. Nothing more is kept: the
 // lists themselves would take twice the memory, at the numbering's peak.
 extern BigVector<std::uint32_t> adjStart;
+// The first children, kept where the numbering is by runs; breadth first it
+// is empty, as the children of the vertices before v took the numbers from
+// 2 on: v's first child follows from where its list starts.
 extern BigVector<int> firstChild;
+
+// The number of v's first child (or where it would be, for a leaf).
+inline int childStart(int v) {
+  const auto at = static_cast<std::size_t>(v);
+  if (!firstChild.empty()) return firstChild[at];
+  return static_cast<int>(static_cast<long long>(adjStart[at]) - v + 4 - (v == 1 ? 1 : 0));
+}
+
+// Starts fetching what childStart(v) reads.
+inline void prefetchChildStart(int v) {
+  const auto at = static_cast<std::size_t>(v);
+  if (!firstChild.empty()) {
+    __builtin_prefetch(&firstChild[at]);
+  } else {
+    __builtin_prefetch(&adjStart[at]);
+  }
+}
 // The parent's place in v's list where it is below kFarPlace; otherwise
 // kFarPlace, and the place is in farPlaces (v << 32 | place, by v). Vertex
 // 1's place is its degree: after all its children.
@@ -40,7 +60,7 @@ inline int parentPlace(int v) {
 inline int neighbour(int v, std::uint32_t k, int place) {
   int at = static_cast<int>(k);
   if (at == place) return par[static_cast<std::size_t>(v)];
-  return firstChild[static_cast<std::size_t>(v)] + at - (at > place ? 1 : 0);
+  return childStart(v) + at - (at > place ? 1 : 0);
 }
 
 // How number() numbers: its own choice; breadth first; by runs without

@@ -55,7 +55,6 @@ namespace conquer {
 namespace {
 
 using bfs::adjStart;
-using bfs::firstChild;
 using bfs::par;
 // Every part is a connected piece of the tree rooted at vertex 1, and keeps
 // that orientation: a part's root is its vertex nearest to vertex 1.
@@ -301,7 +300,7 @@ int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume) {
       if (inPart && 2LL * sz[h] > tot) {
         // The walk may stop at h: where its children start is fetched
         // meanwhile.
-        __builtin_prefetch(&firstChild[h]);
+        bfs::prefetchChildStart(h);
         walkTo(h);
         c = h;
         continue;
@@ -322,7 +321,7 @@ int getroot(int root, int s, int tot, std::uint32_t stamp, bool resume) {
     }
     int next = 0;
     int children = static_cast<int>(adjStart[c + 1] - adjStart[c]) - (c != 1 ? 1 : 0);
-    for (int w = firstChild[c], last = w + children; w < last; ++w) {
+    for (int w = bfs::childStart(c), last = w + children; w < last; ++w) {
       if (cut[w] & 1) continue;
       if (2LL * sz[w] > tot) {
         next = w;
