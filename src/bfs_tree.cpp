@@ -260,18 +260,64 @@ void walkFromRulers(const int* e, int* table, int rulers) {
   };
   Walk walks[kWalks];
   int active = 0;
-  int jobs = 2 * rulers;
+  const int jobs = 2 * rulers;  // job 2i + d: ruler i, direction d
   int nextJob = 0;
+  auto fields = [&](int job) {
+    return table + static_cast<std::size_t>(job / 2) * kFields + kEnd0 + kEnd * (job % 2);
+  };
+  // Starts the next job that no walk has given already (its steps still 0);
+  // false when none is left.
   auto start = [&](Walk& w) {
+    while (nextJob < jobs && fields(nextJob)[kSteps] != 0)
+      ++nextJob;
+    if (nextJob == jobs) return false;
     int* r = table + static_cast<std::size_t>(nextJob / 2) * kFields;
     int d = nextJob % 2;
     w = {r + kEnd0 + kEnd * d, r[kNb0 + 1 - d], r[kVertex], r[kNb0 + d], 1,
          r[kChildren],         r[kChildren],    0};
     __builtin_prefetch(&e[w.cur]);
     ++nextJob;
+    return true;
   };
-  while (active < kWalks && nextJob < jobs)
-    start(walks[active++]);
+  // A walk from a ruler that stopped at another ruler has crossed the piece
+  // between them, which the walk from that other ruler back would cross
+  // again: that walk's fields are written from this one's, where it has not
+  // started yet. It ends at this ruler; its last vertex is this ruler's
+  // first step, and the one before that follows from that vertex's code.
+  auto mirror = [&](const Walk& w, int code) {
+    const int row2 = (code & INT_MAX) - 1;
+    int* r2 = table + static_cast<std::size_t>(row2) * kFields;
+    const int d2 = r2[kNb0] == w.prev ? 0 : 1;
+    if (2 * row2 + d2 < nextJob) return;
+    const auto at = static_cast<std::size_t>(w.out - table);
+    const int row1 = static_cast<int>(at / kFields);
+    const int d1 = static_cast<int>(at % kFields - kEnd0) / kEnd;
+    const int* r1 = table + static_cast<std::size_t>(row1) * kFields;
+    int* out = r2 + kEnd0 + kEnd * d2;
+    out[kStop] = r1[kVertex];
+    out[kSteps] = w.steps;
+    out[kStopCode] = kBranch | (row1 + 1);
+    out[kTotal] = w.total - r1[kChildren] + r2[kChildren];
+    if (w.steps == 1) {
+      // The two rulers are neighbours.
+      out[kPrev] = r2[kVertex];
+      out[kPrevParent] = r2[kNb0 + 1 - d2];
+      out[kOffset] = r2[kChildren];
+      return;
+    }
+    const int x = r1[kNb0 + d1];
+    const int xCode = e[x];
+    int children = 1;
+    if ((xCode & kPure) == 0) {
+      children = (xCode >> bits.shift) & bits.many;
+      if (children == bits.many) children = static_cast<int>(gStart[x + 1] - gStart[x]) - 1;
+    }
+    out[kPrev] = x;
+    out[kPrevParent] = (xCode & bits.id) ^ r1[kVertex];
+    out[kOffset] = children;  // made final by placeStops
+  };
+  while (active < kWalks && start(walks[active]))
+    ++active;
   while (active > 0) {
     for (int k = 0; k < active;) {
       Walk& w = walks[k];
@@ -312,8 +358,8 @@ void walkFromRulers(const int* e, int* table, int rulers) {
       out[kStopCode] = code;
       out[kTotal] = w.total;
       out[kOffset] = w.last;  // made final by placeStops
-      if (nextJob < jobs) {
-        start(w);
+      if (code != kBranch) mirror(w, code);
+      if (start(w)) {
         ++k;
       } else {
         w = walks[--active];

@@ -129,6 +129,15 @@ std::vector<std::pair<std::string, Tree>> trees() {
     comb.edges.emplace_back(130, v);
   out.emplace_back("a path with forty leaves on one vertex", comb);
   out.emplace_back("a path with forty leaves on one vertex, scrambled", scramble(comb, rng));
+  // Every chain vertex with more children than its code holds, so that
+  // rulers stand on both sides of such vertices.
+  Tree hedge{200 * 21, {}};
+  for (int v = 2; v <= 200; ++v)
+    hedge.edges.emplace_back(v - 1, v);
+  for (int v = 201; v <= hedge.n; ++v)
+    hedge.edges.emplace_back((v - 201) / 20 + 1, v);
+  out.emplace_back("a path with twenty leaves on every vertex", hedge);
+  out.emplace_back("a path with twenty leaves on every vertex, scrambled", scramble(hedge, rng));
   // Parents far down a list (at places 254, 255 and 400 of it), where the
   // place does not fit a byte: stars whose centre is not vertex 1.
   for (int before : {254, 255, 400}) {
