@@ -886,6 +886,17 @@ TEST(Export, OneFileBuiltForWindows) {
     GTEST_SKIP() << "built for Windows; wine cannot run it here";
   std::string program = wine.find('/') == 0 ? wine : "/usr/bin/" + wine;
   std::string exe = folder.path() + "/check.exe";
+  // A run under wine, again where wine itself lost its server (a client
+  // that starts as the last one's server shuts down): what the program
+  // wrote is then wine's, not the program's.
+  auto underWine = [&program](const std::string& input, const std::vector<std::string>& args) {
+    RunOptions options;
+    options.program = program;
+    RunResult run = runChecker(input, options, args);
+    for (int again = 0; again < 2 && run.err.rfind("wine client error", 0) == 0; ++again)
+      run = runChecker(input, options, args);
+    return run;
+  };
   // Every case, with the operands of testlib's call, under wine.
   Folder work;
   for (const Case& c : verdictCases()) {
@@ -897,19 +908,15 @@ TEST(Export, OneFileBuiltForWindows) {
     std::vector<std::string> args = {exe};
     args.insert(args.end(), c.call.flags.begin(), c.call.flags.end());
     args.insert(args.end(), {input, team, judge});
-    RunOptions options;
-    options.program = program;
-    RunResult windows = runChecker("", options, args);
+    RunResult windows = underWine("", args);
     EXPECT_EQ(windows.out, normal.run.out);
     EXPECT_EQ(windows.err, normal.run.err);
     EXPECT_EQ(describeEnd(windows), describeEnd(normal.run));
   }
   // The validator: a test, valid and not.
-  RunOptions options;
-  options.program = program;
-  RunResult valid = runChecker(kPath6, options, {folder.path() + "/validator.exe", "--group", "1"});
+  RunResult valid = underWine(kPath6, {folder.path() + "/validator.exe", "--group", "1"});
   EXPECT_EQ(describeEnd(valid), "exit 0");
-  RunResult invalid = runChecker("3\r\n1 2\n", options, {folder.path() + "/validator.exe"});
+  RunResult invalid = underWine("3\r\n1 2\n", {folder.path() + "/validator.exe"});
   EXPECT_EQ(invalid.err, "FAIL invalid test: line 1: a carriage return before the line feed\n");
   EXPECT_EQ(describeEnd(invalid), "exit 3");
 }
