@@ -190,6 +190,19 @@ inline void noteList(int* e, BigVector<std::uint64_t>& wide, int u, std::uint32_
   wide.push_back(static_cast<std::uint64_t>(degree) << 32 | place);
 }
 
+// What noteList noted for u.
+inline void notedList(const int* e, const BigVector<std::uint64_t>& wide, int u,
+                      std::uint32_t& degree, std::uint32_t& place) {
+  if (e[u] >= 0) {
+    degree = static_cast<std::uint32_t>(e[u]) >> 8;
+    place = static_cast<std::uint32_t>(e[u]) & 0xff;
+    return;
+  }
+  std::uint64_t note = wide[static_cast<std::size_t>(~e[u])];
+  degree = static_cast<std::uint32_t>(note >> 32);
+  place = static_cast<std::uint32_t>(note);
+}
+
 // Gives the children of a chain vertex with leaves, cur (in input numbers,
 // entered from `from`, numbered at), the numbers from next on in list order:
 // each leaf is labelled as one, and the number that its continuation cont
@@ -670,13 +683,8 @@ void numberByRuns(int rulerShift) {
     } else if (kind != 0) {
       degree = 2;
       place = kind == kPureParentFirst ? 0 : 1;
-    } else if (e[u] >= 0) {
-      degree = static_cast<std::uint32_t>(e[u]) >> 8;
-      place = static_cast<std::uint32_t>(e[u]) & 0xff;
     } else {
-      std::uint64_t note = wide[static_cast<std::size_t>(~e[u])];
-      degree = static_cast<std::uint32_t>(note >> 32);
-      place = static_cast<std::uint32_t>(note);
+      notedList(e, wide, u, degree, place);
     }
     placeParent(v, place);
     to += degree;
