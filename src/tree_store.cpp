@@ -102,10 +102,6 @@ void buildByBlocks(const BigVector<int>& xs, const BigVector<int>& ys, int shift
   gStart[count + 1] = static_cast<std::uint32_t>(ends);
 }
 
-}  // namespace
-
-namespace {
-
 template <class Done>
 void build(const BigVector<int>& xs, const BigVector<int>& ys, int blockShift, Done&& done) {
   if (blockShift == kChosenBlocks) {
