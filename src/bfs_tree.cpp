@@ -203,6 +203,25 @@ inline void notedList(const int* e, const BigVector<std::uint64_t>& wide, int u,
   place = static_cast<std::uint32_t>(note);
 }
 
+// Reads the list of cur (in input numbers, entered from its parent `from`,
+// 0 for vertex 1): child(w) for each other neighbour w, in list order; then
+// notes cur's list in e[].
+template <class Child>
+inline void readList(int cur, int from, int* e, BigVector<std::uint64_t>& wide, Child&& child) {
+  const std::uint32_t begin = gStart[cur];
+  const std::uint32_t end = gStart[cur + 1];
+  std::uint32_t place = end - begin;  // vertex 1: after its children
+  for (std::uint32_t k = begin; k < end; ++k) {
+    int w = gList[k];
+    if (w == from) {
+      place = k - begin;
+      continue;
+    }
+    child(w);
+  }
+  noteList(e, wide, cur, end - begin, place);
+}
+
 // Gives the children of a chain vertex with leaves, cur (in input numbers,
 // entered from `from`, numbered at), the numbers from next on in list order:
 // each leaf is labelled as one, and the number that its continuation cont
@@ -210,15 +229,7 @@ inline void notedList(const int* e, const BigVector<std::uint64_t>& wide, int u,
 inline int numberChainChildren(int cur, int from, int cont, int at, int& next, int* up, int* label,
                                int* e, BigVector<std::uint64_t>& wide) {
   int contAt = 0;
-  const std::uint32_t begin = gStart[cur];
-  const std::uint32_t end = gStart[cur + 1];
-  std::uint32_t place = 0;
-  for (std::uint32_t k = begin; k < end; ++k) {
-    int w = gList[k];
-    if (w == from) {
-      place = k - begin;
-      continue;
-    }
+  readList(cur, from, e, wide, [&](int w) {
     up[next] = at;
     if (w == cont) {
       contAt = next;
@@ -226,9 +237,19 @@ inline int numberChainChildren(int cur, int from, int cont, int at, int& next, i
       label[next] = w | kLeafKind;
     }
     ++next;
-  }
-  noteList(e, wide, cur, end - begin, place);
+  });
   return contAt;
+}
+
+// A chain vertex's number of children as its code holds it: one where it is
+// pure, else the count in its code's field, all ones (bits.many) where the
+// count is too large for it; listedChildren(u) then reads it from u's list
+// bounds.
+inline int codedChildren(int code, const CodeBits& bits) {
+  return (code & kPure) != 0 ? 1 : (code >> bits.shift) & bits.many;
+}
+inline int listedChildren(int u) {
+  return static_cast<int>(gStart[u + 1] - gStart[u]) - 1;
 }
 
 // A ruler's entry: the vertex, the two neighbours its chain goes through, in
@@ -320,11 +341,8 @@ void walkFromRulers(const int* e, int* table, int rulers) {
     }
     const int x = r1[kNb0 + d1];
     const int xCode = e[x];
-    int children = 1;
-    if ((xCode & kPure) == 0) {
-      children = (xCode >> bits.shift) & bits.many;
-      if (children == bits.many) children = static_cast<int>(gStart[x + 1] - gStart[x]) - 1;
-    }
+    int children = codedChildren(xCode, bits);
+    if (children == bits.many) children = listedChildren(x);
     out[kPrev] = x;
     out[kPrevParent] = (xCode & bits.id) ^ r1[kVertex];
     out[kOffset] = children;  // made final by placeStops
@@ -335,7 +353,7 @@ void walkFromRulers(const int* e, int* table, int rulers) {
     for (int k = 0; k < active;) {
       Walk& w = walks[k];
       if (w.pending != 0) {
-        int children = static_cast<int>(gStart[w.pending + 1] - gStart[w.pending]) - 1;
+        int children = listedChildren(w.pending);
         w.total += children - 1;
         w.last = children;
         w.pending = 0;
@@ -350,7 +368,7 @@ void walkFromRulers(const int* e, int* table, int rulers) {
         ++w.total;
         w.last = 1;
         if ((code & kPure) == 0) {
-          int children = (code >> bits.shift) & bits.many;
+          int children = codedChildren(code, bits);
           if (children != bits.many) {
             w.total += children - 1;
             w.last = children;
@@ -637,19 +655,10 @@ void numberByRuns(int rulerShift) {
         continue;
       }
       // Any other vertex: its children, then the run ends.
-      const std::uint32_t begin = gStart[cur];
-      const std::uint32_t end = gStart[cur + 1];
-      std::uint32_t place = end - begin;  // vertex 1: after its children
-      for (std::uint32_t k = begin; k < end; ++k) {
-        int w = gList[k];
-        if (w == from) {
-          place = k - begin;
-          continue;
-        }
+      readList(cur, from, e, wide, [&](int w) {
         up[next] = at;
         label[next++] = w | (isLeaf(w) ? kLeafKind : kVisit);
-      }
-      noteList(e, wide, cur, end - begin, place);
+      });
       break;
     }
   }
